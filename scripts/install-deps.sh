@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, only those missing.
+set -euo pipefail
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev
+  fonts-liberation
+  libx11-dev libxrandr-dev libcanberra-dev
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

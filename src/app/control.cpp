@@ -1,0 +1,151 @@
+#include "control.h"
+
+#include "form.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTimer>
+
+Control::Control(Form &form, const Design &design) : owner(form), d(design) {
+    if (d.kind == Kind::Timer) {
+        qtTimer = new QTimer(this);
+        qtTimer->setTimerType(Qt::PreciseTimer);
+        connect(qtTimer, &QTimer::timeout, this, &Control::tick);
+        syncTimer();
+    }
+}
+
+Control::~Control() {
+    if (qtWidget)
+        qtWidget->deleteLater();
+}
+
+void Control::touch() {
+    syncWidget();
+    emit changed();
+}
+
+QString Control::caption() const {
+    return d.caption;
+}
+
+void Control::setCaption(const QString &text) {
+    d.caption = text;
+    touch();
+}
+
+void Control::setVisible(bool on) {
+    d.visible = on;
+    touch();
+}
+
+void Control::setEnabled(bool on) {
+    d.enabled = on;
+    if (d.kind == Kind::Timer)
+        syncTimer();
+    touch();
+}
+
+void Control::setLeft(double twips) {
+    d.left = twips;
+    touch();
+}
+
+void Control::setTop(double twips) {
+    d.top = twips;
+    touch();
+}
+
+void Control::setForeColor(const QColor &c) {
+    d.fore = c;
+    touch();
+}
+
+void Control::setBorderStyle(int style) {
+    d.borderStyle = style;
+    touch();
+}
+
+void Control::setBorderColor(const QColor &c) {
+    d.borderColor = c;
+    touch();
+}
+
+void Control::setBorderWidth(int pixels) {
+    d.borderWidth = pixels;
+    touch();
+}
+
+void Control::setFontSize(double points) {
+    d.pt = points;
+    touch();
+}
+
+void Control::setFontBold(bool on) {
+    d.bold = on;
+    touch();
+}
+
+void Control::setY2(double twips) {
+    d.y2 = twips;
+    touch();
+}
+
+bool Control::value() const {
+    if (auto *b = qobject_cast<QRadioButton *>(qtWidget.data()))
+        return b->isChecked();
+    return false;
+}
+
+void Control::setValue(bool on) {
+    if (auto *b = qobject_cast<QRadioButton *>(qtWidget.data()))
+        b->setChecked(on);
+}
+
+void Control::setInterval(int ms) {
+    d.interval = ms;
+    syncTimer();
+}
+
+void Control::syncTimer() {
+    if (!qtTimer)
+        return;
+    if (d.interval > 0 && d.enabled) {
+        if (!qtTimer->isActive() || qtTimer->interval() != d.interval)
+            qtTimer->start(d.interval);
+    } else {
+        qtTimer->stop();
+    }
+}
+
+void Control::tick() {
+    owner.dispatchTick(*this);
+}
+
+void Control::attachWidget(QWidget *w) {
+    qtWidget = w;
+    syncWidget();
+}
+
+void Control::syncWidget() {
+    if (!qtWidget)
+        return;
+    if (auto *b = qobject_cast<QAbstractButton *>(qtWidget.data()); b && b->text() != d.caption)
+        b->setText(d.caption);
+    if (auto *g = qobject_cast<QGroupBox *>(qtWidget.data()))
+        g->setTitle(d.caption);
+    qtWidget->setEnabled(d.enabled);
+    qtWidget->setVisible(d.visible);
+    owner.placeWidget(*this);
+}
+
+bool Control::clickable() const {
+    if (!d.visible || !d.enabled || !owner.isVisible())
+        return false;
+    if (!d.container.isEmpty()) {
+        const Control *frame = owner.find(d.container);
+        return frame && frame->visible() && frame->enabled();
+    }
+    return true;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// A control of a loaded window.  It holds exactly the properties the screens
+// read and set; labels, images, shapes and lines are painted by the window's
+// surface, push buttons, option buttons and frames are real Qt widgets.
+
+#include "design.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class Form;
+class QTimer;
+
+class Control : public QObject {
+    Q_OBJECT
+public:
+    Control(Form &form, const Design &design);
+    ~Control() override;
+
+    const QString &name() const { return d.name; }
+    Kind kind() const { return d.kind; }
+    const Design &props() const { return d; }
+    Form &form() const { return owner; }
+
+    QString caption() const;
+    void setCaption(const QString &text);
+    bool visible() const { return d.visible; }
+    void setVisible(bool on);
+    bool enabled() const { return d.enabled; }
+    void setEnabled(bool on);
+
+    double left() const { return d.left; }
+    double top() const { return d.top; }
+    double width() const { return d.width; }
+    double height() const { return d.height; }
+    void setLeft(double twips);
+    void setTop(double twips);
+
+    QColor foreColor() const { return d.fore; }
+    void setForeColor(const QColor &c);
+    int borderStyle() const { return d.borderStyle; }
+    void setBorderStyle(int style);
+    QColor borderColor() const { return d.borderColor; }
+    void setBorderColor(const QColor &c);
+    int borderWidth() const { return d.borderWidth; }
+    void setBorderWidth(int pixels);
+
+    double fontSize() const { return d.pt; }
+    void setFontSize(double points);
+    bool fontBold() const { return d.bold; }
+    void setFontBold(bool on);
+
+    double x1() const { return d.x1; }
+    double y1() const { return d.y1; }
+    double x2() const { return d.x2; }
+    double y2() const { return d.y2; }
+    void setY2(double twips);
+
+    // Option buttons.
+    bool value() const;
+    void setValue(bool on);
+
+    // Timers: interval 0 stops; the enabled flag suspends without changing it.
+    int interval() const { return d.interval; }
+    void setInterval(int ms);
+    // Delivers one tick now, as the timer would.
+    void tick();
+
+    // The widget of a push button, option button or frame; null otherwise.
+    QWidget *widget() const { return qtWidget; }
+    void attachWidget(QWidget *w);
+
+    // True when a person could click it: shown, enabled, its window shown.
+    bool clickable() const;
+
+signals:
+    void changed();
+
+private:
+    void touch();
+    void syncTimer();
+    void syncWidget();
+
+    Form &owner;
+    Design d;
+    QPointer<QWidget> qtWidget;
+    QTimer *qtTimer = nullptr;
+};

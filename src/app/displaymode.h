@@ -1,0 +1,91 @@
+#pragma once
+// The display-mode layer: the screen metrics the program sees and the call that
+// switches the primary display to 1024 by 768 and back.  Three implementations:
+// RandR (a real X11 mode switch), virtual (the program's windows scale a 1024 by
+// 768 screen onto the real one) and a recording fake for tests.
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// The display-mode record in its full form with the panning fields: 156 bytes,
+// device and form names as 32 single-byte characters.  Only dmSize, dmFields,
+// dmPelsWidth and dmPelsHeight are ever set; every other byte stays zero.
+#pragma pack(push, 1)
+struct DEVMODEA {
+    char dmDeviceName[32];
+    uint16_t dmSpecVersion;
+    uint16_t dmDriverVersion;
+    uint16_t dmSize;
+    uint16_t dmDriverExtra;
+    uint32_t dmFields;
+    int32_t dmPositionX;
+    int32_t dmPositionY;
+    uint32_t dmDisplayOrientation;
+    uint32_t dmDisplayFixedOutput;
+    int16_t dmColor;
+    int16_t dmDuplex;
+    int16_t dmYResolution;
+    int16_t dmTTOption;
+    int16_t dmCollate;
+    char dmFormName[32];
+    uint16_t dmLogPixels;
+    uint32_t dmBitsPerPel;
+    uint32_t dmPelsWidth;
+    uint32_t dmPelsHeight;
+    uint32_t dmDisplayFlags;
+    uint32_t dmDisplayFrequency;
+    uint32_t dmICMMethod;
+    uint32_t dmICMIntent;
+    uint32_t dmMediaType;
+    uint32_t dmDitherType;
+    uint32_t dmReserved1;
+    uint32_t dmReserved2;
+    uint32_t dmPanningWidth;
+    uint32_t dmPanningHeight;
+};
+#pragma pack(pop)
+static_assert(sizeof(DEVMODEA) == 156, "DEVMODEA must keep the platform's layout");
+
+constexpr uint32_t DM_PELSWIDTH = 0x00080000;
+constexpr uint32_t DM_PELSHEIGHT = 0x00100000;
+constexpr uint32_t CDS_FULLSCREEN = 4;
+constexpr long DISP_CHANGE_SUCCESSFUL = 0;
+constexpr long DISP_CHANGE_FAILED = -1;
+
+class DisplayMode : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int twipsPerPixel = 15;
+
+    // Screen size in pixels as the program sees it (1024 by 768 after a switch).
+    virtual QSize screenSize() const = 0;
+    // The real area, in Qt's device-independent pixels, that the program's
+    // windows may cover; its windows scale the screen size onto it.
+    virtual QRect hostArea() const = 0;
+    // Switches the primary display to the record's dmPelsWidth by dmPelsHeight.
+    // Returns DISP_CHANGE_SUCCESSFUL or DISP_CHANGE_FAILED; never throws.
+    virtual long ChangeDisplaySettingsExA(const char *deviceName, DEVMODEA *mode, void *hwnd,
+                                          uint32_t flags, void *lParam) = 0;
+
+    int screenWidthTwips() const { return screenSize().width() * twipsPerPixel; }
+    int screenHeightTwips() const { return screenSize().height() * twipsPerPixel; }
+    // Uniform factor from the program's screen to the host area.
+    double hostScale() const;
+
+    // The size a record asks for: dmPelsWidth by dmPelsHeight when dmFields holds
+    // both DM_PELSWIDTH and DM_PELSHEIGHT and both lie in 1..32767; nothing otherwise
+    // (and nothing for a null record).
+    static std::optional<QSize> requestedSize(const DEVMODEA *mode);
+
+    // The real-screen implementation for this session: RandR when the X server's
+    // primary output offers 1024x768, virtual otherwise.
+    static std::unique_ptr<DisplayMode> forPlatform();
+
+signals:
+    // Screen size or host area changed: windows refit themselves.
+    void changed();
+};

@@ -1,0 +1,7 @@
+#include "ending.h"
+
+#include <QCoreApplication>
+
+void QuitEnding::endProgram() {
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,136 @@
+#pragma once
+// One object per window class for the whole run.  The object keeps the window's
+// variables; its controls exist only while it is loaded.  Touching a control of
+// an unloaded window loads it (runs its load steps) without showing it; unload
+// runs the unload steps and destroys the controls, and the next load recreates
+// them in their design state.
+
+#include "control.h"
+#include "design.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTransform>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Program;
+class QPainter;
+class FormSurface;
+
+struct WindowStyle {
+    enum Type {
+        Screen, // covers the host area; its canvas is fitted into it, centred
+        Dialog, // a fixed-size dialog with a title bar and a close box, centred
+        Panel   // borderless, at the host's top left corner
+    };
+    Type type = Screen;
+    double width = 15360, height = 11520; // client size in twips
+    QString background;                   // picture drawn from the canvas' top left
+    QString caption;                      // the stored caption, used as the window title
+};
+
+class Form : public QObject {
+    Q_OBJECT
+public:
+    Form(Program &program, const QString &name, const WindowStyle &style);
+    ~Form() override;
+
+    const QString &name() const { return formName; }
+    Program &program() const { return prog; }
+
+    bool isLoaded() const { return loaded; }
+    void load();
+    void unload();
+    // Ending the program: the controls go without running the unload steps.
+    void destroy();
+
+    void show();
+    void hide();
+    void setVisible(bool on);
+    bool isVisible() const;
+
+    // The control of that name, loading the window first if needed.
+    Control &ctl(const QString &name);
+    // The control of that name if the window is loaded; never loads.
+    Control *find(const QString &name) const;
+    QList<Control *> controls() const;
+
+    double width();
+    double height();
+    void setWidth(double twips);
+    void setHeight(double twips);
+
+    // Surface drawing; a repaint (Refresh) wipes it.
+    void setDrawWidth(int pixels) { drawWidth = pixels; }
+    void setDrawColor(const QColor &c) { drawColor = c; }
+    void drawLine(double x1, double y1, double x2, double y2);
+    void Refresh();
+    struct Stroke {
+        QLineF line;
+        int width;
+        QColor colour;
+    };
+    const QList<Stroke> &drawing() const { return strokes; }
+
+    // What a person's click, press, release or pointer move does; each acts only
+    // when the control could be clicked (shown, enabled, window shown).
+    bool click(const QString &name);
+    void pointerMoved(const QString &controlOrEmpty);
+    void pressed(const QString &name, bool down);
+
+    // The top-level widget while loaded.
+    QWidget *window() const;
+    // Twips of the canvas to pixels of the window.
+    QTransform toPixels() const;
+    double pixelsPerTwip() const;
+
+    // Hooks for the window layer.
+    void dispatchTick(Control &timer);
+    void placeWidget(Control &control);
+    void refit();
+    // A screen may paint one of its controls itself; return true when done.
+    virtual bool paintControl(QPainter &, const Control &) { return false; }
+    // Closed by the window manager (or Alt+F4): default unloads the window.
+    virtual void closedFromOutside();
+
+signals:
+    void loadedChanged(bool loaded);
+
+protected:
+    virtual QList<Design> layout() const = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+    using Handler = std::function<void()>;
+    void onClick(const QString &control, Handler h) { clicks[control] = std::move(h); }
+    void onMouseMove(const QString &control, Handler h) { moves[control] = std::move(h); }
+    void onMouseDown(const QString &control, Handler h) { downs[control] = std::move(h); }
+    void onMouseUp(const QString &control, Handler h) { ups[control] = std::move(h); }
+    void onTick(const QString &timer, Handler h) { ticks[timer] = std::move(h); }
+    void onFormMouseMove(Handler h) { formMove = std::move(h); }
+
+    WindowStyle windowStyle;
+
+private:
+    friend class FormSurface;
+    void createControls();
+    void discardControls();
+
+    Program &prog;
+    QString formName;
+    bool loaded = false;
+    bool shown = false;
+    double clientWidth, clientHeight;
+    std::vector<std::unique_ptr<Control>> items;
+    QHash<QString, Control *> byName;
+    QPointer<FormSurface> surface;
+    QHash<QString, Handler> clicks, moves, downs, ups, ticks;
+    Handler formMove;
+    QList<Stroke> strokes;
+    int drawWidth = 1;
+    QColor drawColor = Qt::black;
+};

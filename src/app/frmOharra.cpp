@@ -1,0 +1,126 @@
+#include "frmOharra.h"
+
+#include "numbers.h"
+#include "program.h"
+#include "screens/frmPortada.h"
+
+using num::nearest;
+
+namespace {
+const QString both = QStringLiteral("Onartu / Aceptar");
+// The layout works on 16-bit values: larger screens are laid out on a canvas
+// halved until it fits, which the window then scales up to the screen.
+constexpr double widestCanvas = 65534, tallestCanvas = 49151;
+} // namespace
+
+frmOharra::frmOharra(Program &program)
+    : Form(
+          program, QStringLiteral("frmOharra"),
+          {WindowStyle::Screen, 17970, 10215, QStringLiteral("notice"), QStringLiteral("Oharra")}) {
+    onClick(QStringLiteral("cmdOnartu1"), [this] { cmdOnartu1_Click(); });
+    onClick(QStringLiteral("cmdOnartu2"), [this] { cmdOnartu2_Click(); });
+}
+
+QList<Design> frmOharra::layout() const {
+    const QColor red(255, 0, 0);
+    return {
+        Design::label("lblOharra", 4080, 1200, 7095, 735, "OHARRA: / AVISO:")
+            .font(30, true)
+            .centre()
+            .boxed()
+            .filled(),
+        Design::label("lblOharra1", 2580, 3480, 10095, 2595,
+                      "1024X768 ko resoluziora aldatuko da pantaila / La pantalla se cambiará a la "
+                      "resolución de 1024X768 ")
+            .font(24, true)
+            .centre()
+            .colour(red),
+        Design::label("lblOharra2", 2580, 3480, 10095, 2595,
+                      "Lehengo resoluzioa berreskuratuko da ondoren / A continuación se recuperará "
+                      "la resolución anterior")
+            .font(24, true)
+            .centre()
+            .colour(red)
+            .hidden(),
+        Design::image("imgInf", 1320, 960, 1560, 1440, "info"),
+        Design::button("cmdOnartu1", 5640, 6840, 3975, 855, both).font(18).clickable(),
+        Design::button("cmdOnartu2", 5633, 6840, 3975, 855, both).font(18).clickable().hidden(),
+    };
+}
+
+void frmOharra::Form_Load() {
+    program().Beep();
+    ctl("lblOharra2").setVisible(false);
+    ResAldatua = 0;
+    Bertsioa.clear();
+    const DisplayMode &d = program().display();
+    SavedWidth = nearest(double(d.screenWidthTwips()) / DisplayMode::twipsPerPixel);
+    SavedHeight = nearest(double(d.screenHeightTwips()) / DisplayMode::twipsPerPixel);
+    if (SavedWidth == 1024 && SavedHeight == 768) {
+        hide();
+        program().portada().show();
+    } else {
+        coverScreen();
+        show();
+    }
+    applyLayout("lblOharra1", "cmdOnartu1");
+}
+
+void frmOharra::coverScreen() {
+    const DisplayMode &d = program().display();
+    double w = d.screenWidthTwips(), h = d.screenHeightTwips();
+    while (w > widestCanvas || h > tallestCanvas)
+        w /= 2, h /= 2;
+    setWidth(w);
+    setHeight(h);
+}
+
+void frmOharra::applyLayout(const QString &text, const QString &button) {
+    Control &heading = ctl("lblOharra"), &label = ctl(text), &accept = ctl(button),
+            &icon = ctl("imgInf");
+    const double w = width(), h = height();
+    const int16_t c = nearest(w / 2);
+    accept.setLeft(c - nearest(accept.width() / 2));
+    heading.setLeft(c - nearest(heading.width() / 2));
+    label.setLeft(c - nearest(label.width() / 2));
+    icon.setLeft(nearest(w / 20));
+    heading.setTop(nearest(h / 8));
+    label.setTop(nearest(h / 4));
+    accept.setTop(nearest(h * 2 / 3));
+    icon.setTop(nearest(h / 20));
+}
+
+void frmOharra::changeMode(uint32_t width, uint32_t height) {
+    ModeRecord.dmPelsWidth = width;
+    ModeRecord.dmPelsHeight = height;
+    program().display().ChangeDisplaySettingsExA(nullptr, &ModeRecord, nullptr, CDS_FULLSCREEN,
+                                                 nullptr);
+}
+
+void frmOharra::cmdOnartu1_Click() {
+    ResAldatua = -1;
+    ModeRecord.dmSize = sizeof(DEVMODEA);
+    ModeRecord.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    changeMode(1024, 768);
+    program().portada().show();
+    hide();
+}
+
+void frmOharra::restoreDisplay() {
+    if (ResAldatua == -1)
+        changeMode(uint32_t(SavedWidth), uint32_t(SavedHeight));
+}
+
+void frmOharra::cmdOnartu2_Click() {
+    restoreDisplay();
+    program().End();
+}
+
+void frmOharra::Form_Unload() {
+    restoreDisplay();
+}
+
+// Closing the notice from outside must not leave an invisible program behind.
+void frmOharra::closedFromOutside() {
+    cmdOnartu2_Click();
+}

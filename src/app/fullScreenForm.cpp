@@ -1,0 +1,38 @@
+#include "fullScreenForm.h"
+
+#include "bukatu.h"
+
+FullScreenForm::FullScreenForm(Program &program, const QString &name, const QString &caption)
+    : Form(program, name, {WindowStyle::Screen, 15360, 11520, QStringLiteral("bubbles"), caption}) {
+}
+
+void FullScreenForm::closedFromOutside() {
+    Bukatu::CloseScreen(program(), *this);
+}
+
+Design FullScreenForm::credit() {
+    return Design::label(QStringLiteral("lblZekarn"), 11040, 9360, 2175, 1695,
+                         QStringLiteral("© 2026 Ozmaila taldea"))
+        .font(24)
+        .centre()
+        .boxed();
+}
+
+Design FullScreenForm::logo() {
+    return Design::pictureBox(QStringLiteral("Picture1"), 13200, 9360, 2055, 1695,
+                              QStringLiteral("logo"));
+}
+
+Design FullScreenForm::homeIcon() {
+    return Design::image(QStringLiteral("imgEtxe"), 720, 10080, 555, 480, QStringLiteral("house"))
+        .clickable();
+}
+
+Design FullScreenForm::backIcon(const QString &name) {
+    return Design::image(name, 1440, 10080, 555, 480, QStringLiteral("arrow")).clickable();
+}
+
+Design FullScreenForm::exitIcon() {
+    return Design::image(QStringLiteral("imgBukatu"), 2160, 10080, 480, 480, QStringLiteral("exit"))
+        .clickable();
+}

@@ -1,0 +1,12 @@
+#include "palette.h"
+
+#include <array>
+
+QColor qbColor(int index) {
+    static constexpr std::array<QRgb, 16> colours{
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
+    return QColor(colours.at(static_cast<size_t>(index & 15)));
+}

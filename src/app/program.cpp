@@ -1,0 +1,84 @@
+#include "program.h"
+
+#include "alertsound.h"
+#include "displaymode.h"
+#include "ending.h"
+#include "frmOharra.h"
+#include "nbit/frmBalioak.h"
+#include "nbit/frmNbit.h"
+#include "onebit/frmBitbat.h"
+#include "pictures.h"
+#include "screens/frmAukera.h"
+#include "screens/frmPortada.h"
+#include "screens/frmZenbat.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+namespace {
+
+// The hand cursor: the hot spot is written in the picture as "hotspot X Y".
+QCursor makeHandCursor() {
+    const QString file = pictures::path(QStringLiteral("cursor_hand"));
+    QFile f(file);
+    QPoint hot(10, 1);
+    if (f.open(QIODevice::ReadOnly)) {
+        const auto m = QRegularExpression(QStringLiteral("hotspot (\\d+) (\\d+)"))
+                           .match(QString::fromUtf8(f.readAll()));
+        if (m.hasMatch())
+            hot = QPoint(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return QCursor(pictures::rendered(QStringLiteral("cursor_hand"), QSizeF(32, 32), 1), hot.x(),
+                   hot.y());
+}
+
+} // namespace
+
+Program::Program(DisplayMode &display, AlertSound &sound, Ending &end)
+    : screen(display), alert(sound), ending(end), hand(makeHandCursor()),
+      notice(std::make_unique<frmOharra>(*this)), cover(std::make_unique<frmPortada>(*this)),
+      menu(std::make_unique<frmAukera>(*this)), chooser(std::make_unique<frmZenbat>(*this)),
+      oneBit(std::make_unique<frmBitbat>(*this)), nBit(std::make_unique<frmNbit>(*this)),
+      chart(std::make_unique<frmBalioak>(*this)) {
+    connect(&screen, &DisplayMode::changed, this, [this] {
+        for (Form *f : forms())
+            f->refit();
+    });
+}
+
+Program::~Program() = default;
+
+QList<Form *> Program::forms() const {
+    return {notice.get(), cover.get(), menu.get(), chooser.get(),
+            oneBit.get(), nBit.get(),  chart.get()};
+}
+
+Form *Program::form(const QString &name) const {
+    for (Form *f : forms())
+        if (f->name() == name)
+            return f;
+    return nullptr;
+}
+
+void Program::Beep() {
+    alert.beep();
+}
+
+void Program::start() {
+    notice->load();
+}
+
+void Program::End() {
+    if (ended)
+        return;
+    ended = true;
+    for (Form *f : forms())
+        f->destroy();
+    ending.endProgram();
+}
+
+void Program::endFromOutside() {
+    notice->restoreDisplay();
+    End();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The program object: one instance of every window class for the whole run, the
+// services they share, and the shared full-adder state.
+
+#include "onebit/slortu.h"
+
+#include <QCursor>
+#include <QList>
+#include <QObject>
+#include <memory>
+
+class AlertSound;
+class DisplayMode;
+class Ending;
+class Form;
+class frmOharra;
+class frmPortada;
+class frmAukera;
+class frmZenbat;
+class frmBitbat;
+class frmNbit;
+class frmBalioak;
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program(DisplayMode &display, AlertSound &sound, Ending &ending);
+    ~Program() override;
+
+    frmOharra &oharra() const { return *notice; }
+    frmPortada &portada() const { return *cover; }
+    frmAukera &aukera() const { return *menu; }
+    frmZenbat &zenbat() const { return *chooser; }
+    frmBitbat &bitbat() const { return *oneBit; }
+    frmNbit &nbit() const { return *nBit; }
+    frmBalioak &balioak() const { return *chart; }
+    QList<Form *> forms() const;
+    // The window of that name ("frmNbit"), or null.
+    Form *form(const QString &name) const;
+
+    DisplayMode &display() const { return screen; }
+    Slortu &slortu() { return fullAdder; }
+    void Beep();
+    const QCursor &handCursor() const { return hand; }
+
+    // Loads the start-up window, which decides what the student sees first.
+    void start();
+    // Ends the program at once: every window goes without its unload steps.
+    void End();
+    bool hasEnded() const { return ended; }
+    // The program is being stopped from outside (a signal): give the display
+    // back if it was switched, then end.
+    void endFromOutside();
+
+private:
+    DisplayMode &screen;
+    AlertSound &alert;
+    Ending &ending;
+    Slortu fullAdder;
+    QCursor hand;
+    bool ended = false;
+    std::unique_ptr<frmOharra> notice;
+    std::unique_ptr<frmPortada> cover;
+    std::unique_ptr<frmAukera> menu;
+    std::unique_ptr<frmZenbat> chooser;
+    std::unique_ptr<frmBitbat> oneBit;
+    std::unique_ptr<frmNbit> nBit;
+    std::unique_ptr<frmBalioak> chart;
+};

@@ -1,0 +1,68 @@
+#include "frmPortada.h"
+
+#include "app/bukatu.h"
+#include "app/program.h"
+#include "frmAukera.h"
+
+namespace {
+
+// Each language's flag: its small picture and the enlarged one that covers it.
+struct Flag {
+    const char *small;
+    const char *large;
+    int16_t basque;
+};
+constexpr Flag flags[] = {{"imgIkur", "imgSIkur", -1}, {"imgEsp", "imgSesp", 0}};
+
+} // namespace
+
+frmPortada::frmPortada(Program &program)
+    : FullScreenForm(program, QStringLiteral("frmPortada"), QStringLiteral("Portada")) {
+    for (const Flag &f : flags) {
+        const QString small = f.small, large = f.large;
+        onMouseMove(small, [this, small, large] {
+            ctl(small).setVisible(false);
+            ctl(large).setVisible(true);
+        });
+        onMouseDown(large, [this, large] { ctl(large).setBorderStyle(1); });
+        onMouseUp(large, [this, large] { ctl(large).setBorderStyle(0); });
+        onClick(large, [this, basque = f.basque] { chooseLanguage(basque); });
+    }
+    onFormMouseMove([this] {
+        for (const Flag &f : flags) {
+            ctl(f.small).setVisible(true);
+            ctl(f.large).setVisible(false);
+        }
+    });
+    onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
+}
+
+QList<Design> frmPortada::layout() const {
+    return {
+        Design::label("lblIzenburua", 3180, 1800, 8895, 735, "RCA OZMAILEN SIMULADOREA")
+            .font(24, true)
+            .underlined()
+            .centre()
+            .boxed(),
+        Design::label("lblEuskaraz", 6120, 3000, 3015, 735, "EUSKARAZ").font(13.5).centre(),
+        Design::image("imgIkur", 7200, 4080, 930, 780, "flag_eu"),
+        Design::image("imgSIkur", 7080, 3960, 1650, 1305, "flag_eu").clickable().hidden(),
+        Design::label("lblTítulo", 3120, 5760, 8895, 735, "SIMULADOR DE SUMADORES RCA")
+            .font(24, true)
+            .underlined()
+            .centre()
+            .boxed(),
+        Design::label("lblEspañol", 6240, 6960, 3015, 735, "ESPAÑOL").font(13.5).centre(),
+        Design::image("imgEsp", 7200, 7920, 930, 780, "flag_es"),
+        Design::image("imgSesp", 7080, 7800, 1650, 1305, "flag_es").clickable().hidden(),
+        exitIcon(),
+        credit(),
+        logo(),
+    };
+}
+
+void frmPortada::chooseLanguage(int16_t basque) {
+    euskera = basque;
+    program().aukera().show();
+    unload();
+}

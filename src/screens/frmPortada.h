@@ -1,0 +1,20 @@
+#pragma once
+// The cover: the program's title in both languages, a flag for each language
+// and the exit icon.  It owns the program-wide language flag.
+
+#include "app/fullScreenForm.h"
+
+#include <cstdint>
+
+class frmPortada : public FullScreenForm {
+public:
+    explicit frmPortada(Program &program);
+
+    int16_t euskera = 0; // -1 Basque, 0 Spanish
+
+protected:
+    QList<Design> layout() const override;
+
+private:
+    void chooseLanguage(int16_t basque);
+};

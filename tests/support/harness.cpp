@@ -1,0 +1,57 @@
+#include "harness.h"
+
+#include "app/fonts.h"
+
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+void fontsOnce() {
+    static const bool done = (installFonts(), true);
+    Q_UNUSED(done);
+}
+} // namespace
+
+Harness::Harness(QSize screen) : display(screen), program(display, sound, ending) {
+    fontsOnce();
+}
+
+Form &Harness::form(const QString &name) const {
+    Form *f = program.form(name);
+    if (!f)
+        throw std::out_of_range(name.toStdString());
+    return *f;
+}
+
+Control &Harness::ctl(const QString &f, const QString &control) const {
+    return form(f).ctl(control);
+}
+
+bool Harness::click(const QString &f, const QString &control) const {
+    return form(f).click(control);
+}
+
+void Harness::toCover() {
+    program.start();
+    if (form("frmOharra").isVisible())
+        click("frmOharra", "cmdOnartu1");
+}
+
+void Harness::toMenu(bool basque) {
+    toCover();
+    const QString small = basque ? "imgIkur" : "imgEsp", large = basque ? "imgSIkur" : "imgSesp";
+    form("frmPortada").pointerMoved(small);
+    click("frmPortada", large);
+}
+
+void Harness::toOneBit(bool basque) {
+    toMenu(basque);
+    click("frmAukera", "cmdBitbat1");
+}
+
+void Harness::toNbit(int width, bool basque) {
+    toMenu(basque);
+    click("frmAukera", "cmdNBit1");
+    click("frmZenbat", QStringLiteral("Option%1").arg(width - 1));
+    click("frmZenbat", "cmdOnartu");
+}
