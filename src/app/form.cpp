@@ -319,7 +319,9 @@ QList<Control *> Form::controls() const {
 
 void Form::show() {
     load();
+    static quint64 lastRaised = 0;
     shown = true;
+    raisedAt = ++lastRaised;
     refit();
     surface->show();
     surface->raise();

@@ -52,6 +52,8 @@ public:
     void hide();
     void setVisible(bool on);
     bool isVisible() const;
+    // Later shown windows stand in front of earlier ones.
+    quint64 stackOrder() const { return raisedAt; }
 
     // The control of that name, loading the window first if needed.
     Control &ctl(const QString &name);
@@ -124,6 +126,7 @@ private:
     QString formName;
     bool loaded = false;
     bool shown = false;
+    quint64 raisedAt = 0;
     double clientWidth, clientHeight;
     std::vector<std::unique_ptr<Control>> items;
     QHash<QString, Control *> byName;
