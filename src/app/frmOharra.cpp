@@ -4,12 +4,17 @@
 #include "program.h"
 #include "screens/frmPortada.h"
 
+#include <algorithm>
+
 using num::nearest;
 
 namespace {
 const QString both = QStringLiteral("Onartu / Aceptar");
-// The layout works on 16-bit values: larger screens are laid out on a canvas
-// halved until it fits, which the window then scales up to the screen.
+// The notice is laid out on a canvas of the screen's shape.  Screens smaller than
+// 800 by 600 get a canvas of that size so the text fits, and screens beyond what
+// 16-bit values hold get one halved until it fits; the window scales it to cover
+// the screen either way.
+constexpr double narrowestCanvas = 12000, lowestCanvas = 9000;
 constexpr double widestCanvas = 65534, tallestCanvas = 49151;
 } // namespace
 
@@ -69,6 +74,8 @@ void frmOharra::Form_Load() {
 void frmOharra::coverScreen() {
     const DisplayMode &d = program().display();
     double w = d.screenWidthTwips(), h = d.screenHeightTwips();
+    const double grow = std::max({1.0, narrowestCanvas / w, lowestCanvas / h});
+    w *= grow, h *= grow;
     while (w > widestCanvas || h > tallestCanvas)
         w /= 2, h /= 2;
     setWidth(w);
