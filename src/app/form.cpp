@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -324,7 +325,8 @@ void Form::show() {
     raisedAt = ++lastRaised;
     refit();
     surface->show();
-    surface->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it cannot stack
+        surface->raise();
     surface->activateWindow();
 }
 
