@@ -15,8 +15,18 @@ build: deps
 run: build
 	$(BUILD)/src/ozmaila
 
+# The random-use test runs once more in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+SANITIZED ?= $(BUILD)-sanitized
+
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(SANITIZED) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOZMAILA_SANITIZE=ON
+	cmake --build $(SANITIZED) -j $(JOBS) --target tst_randomuse
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/leaks.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(SANITIZED)/tests/tst_randomuse
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZED)

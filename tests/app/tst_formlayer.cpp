@@ -1,0 +1,129 @@
+// The window layer on a small window of its own: timers, surface drawing and
+// the real mouse path from pixels to handlers.
+
+#include "app/form.h"
+#include "support/harness.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class Sample : public Form {
+public:
+    explicit Sample(Program &program)
+        : Form(program, "frmSample", {WindowStyle::Screen, 15360, 11520, "bubbles", "Sample"}) {
+        onClick("lblHit", [this] {
+            ++clicks;
+            if (unloadOnClick)
+                unload();
+        });
+        onMouseDown("lblHit", [this] { ++presses; });
+        onTick("Timer1", [this] { ++ticks; });
+    }
+    int clicks = 0, presses = 0, ticks = 0;
+    bool unloadOnClick = false;
+
+protected:
+    QList<Design> layout() const override {
+        return {Design::label("lblHit", 1500, 1500, 1500, 750, "hit").clickable().filled(),
+                Design::label("lblCover", 2700, 1500, 1500, 750, "over"), Design::timer("Timer1")};
+    }
+};
+
+QTimer *qtTimerOf(Control &timer) {
+    return timer.findChild<QTimer *>();
+}
+
+} // namespace
+
+class tst_formlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void timersFollowIntervalAndEnabled() {
+        Harness h;
+        Sample form(h.program);
+        Control &timer = form.ctl("Timer1");
+        QTimer *t = qtTimerOf(timer);
+        QVERIFY(!t->isActive()); // interval 0 at design time
+        timer.setInterval(500);
+        QVERIFY(t->isActive());
+        QCOMPARE(t->interval(), 500);
+        QCOMPARE(t->timerType(), Qt::PreciseTimer);
+        timer.setEnabled(false); // suspends without touching the interval
+        QVERIFY(!t->isActive());
+        QCOMPARE(timer.interval(), 500);
+        timer.setEnabled(true);
+        QVERIFY(t->isActive());
+        timer.setInterval(0);
+        QVERIFY(!t->isActive());
+        timer.tick(); // a tick delivered by a test reaches the handler
+        QCOMPARE(form.ticks, 1);
+    }
+
+    void unloadStopsTheTimerAndLoadRecreatesTheDesign() {
+        Harness h;
+        Sample form(h.program);
+        form.ctl("Timer1").setInterval(500);
+        form.ctl("lblHit").setCaption("changed");
+        form.unload();
+        QVERIFY(!form.isLoaded());
+        QCOMPARE(form.ctl("lblHit").caption(), QStringLiteral("hit"));
+        QCOMPARE(form.ctl("Timer1").interval(), 0);
+    }
+
+    void drawingStaysUntilRefresh() {
+        Harness h;
+        Sample form(h.program);
+        form.show();
+        form.setDrawWidth(4);
+        form.setDrawColor(Qt::red);
+        form.drawLine(0, 0, 1500, 1500);
+        QCOMPARE(form.drawing().size(), 1);
+        QCOMPARE(form.drawing().first().width, 4);
+        form.window()->repaint(); // an ordinary repaint keeps it
+        QCOMPARE(form.drawing().size(), 1);
+        form.Refresh();
+        QVERIFY(form.drawing().isEmpty());
+    }
+
+    void mouseClicksReachTheControlUnderThePointer() {
+        Harness h(QSize(1024, 768));
+        h.display.setHostArea(QRect(0, 0, 2048, 1536)); // scale 2
+        Sample form(h.program);
+        form.show();
+        QWidget *w = form.window();
+        const QPoint onHit = form.toPixels().map(QPointF(2250, 1875)).toPoint();
+        QCOMPARE(onHit, QPoint(300, 250));
+        QTest::mouseClick(w, Qt::LeftButton, {}, onHit);
+        QCOMPARE(form.clicks, 1);
+        QCOMPARE(form.presses, 1);
+        QTest::mouseMove(w, onHit);
+        QCOMPARE(w->cursor().shape(), Qt::BitmapCursor); // the hand
+        const QPoint onCover = form.toPixels().map(QPointF(3000, 1875)).toPoint();
+        QTest::mouseClick(w, Qt::LeftButton, {}, onCover); // a label without a handler on top
+        QCOMPARE(form.clicks, 1);
+        QTest::mouseMove(w, onCover);
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+        form.ctl("lblHit").setEnabled(false);
+        QTest::mouseClick(w, Qt::LeftButton, {}, onHit);
+        QCOMPARE(form.clicks, 1);
+    }
+
+    void aClickThatUnloadsItsWindowIsSafe() {
+        Harness h;
+        Sample form(h.program);
+        form.unloadOnClick = true;
+        form.show();
+        QPointer<QWidget> w = form.window();
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          form.toPixels().map(QPointF(2250, 1875)).toPoint());
+        QCOMPARE(form.clicks, 1);
+        QVERIFY(!form.isLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+    }
+};
+
+QTEST_MAIN(tst_formlayer)
+#include "tst_formlayer.moc"
