@@ -187,9 +187,8 @@ private:
 
     void paintLabel(QPainter &p, const QTransform &t, const Control &c, const QRectF &r) {
         const Design &d = c.props();
-        const double k = owner.pixelsPerTwip();
         QRectF px = t.mapRect(r);
-        p.setFont(twipFont(d, k));
+        p.setFont(owner.labelFont(d));
         const int flags = (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
                           (d.autoSize ? 0 : Qt::TextWordWrap);
         if (d.autoSize) // sized to its text, from its top left corner
@@ -200,12 +199,12 @@ private:
             paintBorder(p, px);
         p.setPen(d.enabled ? d.fore : qbColor(8));
         p.setClipRect(px);
-        const double inset = d.borderStyle ? std::max(1.0, k * twipsPerDesignPixel) : 0;
+        const double inset = d.borderStyle ? owner.borderPixels() : 0;
         p.drawText(px.adjusted(inset, inset, -inset, -inset), flags, d.caption);
     }
 
     void paintBorder(QPainter &p, const QRectF &px) {
-        const double w = std::max(1.0, owner.pixelsPerTwip() * twipsPerDesignPixel);
+        const double w = owner.borderPixels();
         p.setPen(QPen(Qt::black, w));
         p.setBrush(Qt::NoBrush);
         p.drawRect(px.adjusted(w / 2, w / 2, -w / 2, -w / 2));
@@ -438,6 +437,14 @@ QTransform Form::toPixels() const {
     }
     t.scale(k, k);
     return t;
+}
+
+QFont Form::labelFont(const Design &d) const {
+    return twipFont(d, pixelsPerTwip());
+}
+
+double Form::borderPixels() const {
+    return std::max(1.0, pixelsPerTwip() * twipsPerDesignPixel);
 }
 
 void Form::placeWidget(Control &c) {

@@ -8,6 +8,7 @@
 #include "control.h"
 #include "design.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -96,6 +97,11 @@ public:
     void refit();
     // A screen may paint one of its controls itself; return true when done.
     virtual bool paintControl(QPainter &, const Control &) { return false; }
+    // What such a painting matches the others with: the font a label of that
+    // design shows at the window's current scale, and the width in pixels of a
+    // single-line border, which is also the inset of a bordered label's text.
+    QFont labelFont(const Design &d) const;
+    double borderPixels() const;
     // Closed by the window manager (or Alt+F4): default unloads the window.
     virtual void closedFromOutside();
 
