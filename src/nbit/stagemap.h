@@ -1,0 +1,82 @@
+#pragma once
+// The ripple-carry adder of 2 to 8 bits as plain tables: which block holds
+// which bit at each width, and what follows from that (weights, what is shown,
+// where each carry goes, which wires it lights, which label shows it, where a
+// block reads its carry-in), plus the texts of the result row and the chart.
+// Nothing here knows about windows.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace nbit {
+
+constexpr int minWidth = 2;
+constexpr int maxWidth = 8;
+constexpr int blocks = 8;
+
+// The block digit (1 to 8) of bit position 0 to width - 1.
+int blockOf(int width, int bit);
+// The bit position of a block at a width, or nothing when it is not shown.
+std::optional<int> bitOf(int width, int block);
+bool isShown(int width, int block);
+// 2 to the power of the block's bit position; 0 for a block not shown.
+int16_t weight(int width, int block);
+// The largest operand the width holds.
+int16_t limit(int width);
+
+// The block that receives a block's carry, or 0 when it leaves the adder.
+int carryDestination(int width, int block);
+
+// Where a carry goes from a block: the label that shows its value, the wires it
+// lights and, for a carry out of the adder, the "C out" caption at its end.
+struct CarryRoute {
+    int from;
+    int to; // 0: out of the adder
+    QString label;
+    QStringList wires;
+    QString outCaption;
+};
+const QList<CarryRoute> &carryRoutes();
+// The route a block's carry takes at a width; the block must be shown.
+const CarryRoute &routeOf(int width, int block);
+
+// The adder's own carry-in, "0", into the least significant block.
+struct CarryIn {
+    int block;
+    QString caption; // "C in"
+    QString box;     // the "0" box
+    QStringList wires;
+};
+const QList<CarryIn> &carryIns();
+const CarryIn &carryInOf(int width);
+
+// The carry value label a block reads its carry-in from when it is opened on
+// its own; nothing for the least significant stage, whose carry-in is 0.
+std::optional<QString> carryInSource(int width, int block);
+
+// Every carry wire and carry caption, and the ones shown at a width.
+QStringList carryLines();
+QStringList carryCaptions();
+QStringList shownCarryLines(int width);
+QStringList shownCarryCaptions(int width);
+// The twelve carry value labels, in the order the clear goes through them.
+QStringList carryLabels();
+
+// Texts written on a computed block and its sum output.
+QString blockPrefix(int bit); // "  S0= "
+QString sumPrefix(int bit);   // "S0="
+
+// The timing chart: cells are digits separated by five spaces, one row per
+// stage, each row 600 twips below the last.
+extern const QString chartSeparator;
+QString chartRow(const QStringList &digits);
+// Rows a chart filled at a step count shows: 0 up to step 1, then one for every
+// two steps, at most eight.
+int chartRows(int16_t kont);
+// A chart size (the window height, the lower end of the column rules) with a
+// number of rows, from its value with one row.
+int16_t chartGrown(int16_t oneRow, int rows);
+
+} // namespace nbit
