@@ -351,7 +351,9 @@ private slots:
         QFETCH(int, events);
         Person person(start, events);
         const QString problem = person.run();
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (!problem.isEmpty())
+            qWarning("%s", qPrintable(problem)); // in full: a failure message gets cut short
+        QVERIFY2(problem.isEmpty(), qPrintable(problem.section('\n', 0, 0)));
         qInfo("%d events: %d n-bit runs and %d one-bit runs finished, %d programs ended, "
               "windows seen: %s",
               person.performed, person.finishedNbitRuns, person.finishedOneBitRuns,
