@@ -1,9 +1,28 @@
 #include "alertsound.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <canberra.h>
 
 AlertSound::~AlertSound() = default;
+
+namespace {
+
+// Whether there is anything to play a sound on: a sound server's socket or a
+// sound card.  Without one, libcanberra's ALSA backend would only fill stderr
+// with complaints, so the event sound is not even tried.
+bool soundOutputPresent() {
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && (QFileInfo::exists(runtime + "/pulse/native") ||
+                               QFileInfo::exists(runtime + "/pipewire-0")))
+        return true;
+    return !QDir("/dev/snd").entryList({"pcmC*"}, QDir::System).isEmpty();
+}
+
+} // namespace
 
 struct SystemAlertSound::Canberra {
     ca_context *context = nullptr;
@@ -11,7 +30,7 @@ struct SystemAlertSound::Canberra {
 };
 
 SystemAlertSound::SystemAlertSound() : canberra(std::make_unique<Canberra>()) {
-    if (ca_context_create(&canberra->context) != CA_SUCCESS) {
+    if (!soundOutputPresent() || ca_context_create(&canberra->context) != CA_SUCCESS) {
         canberra->context = nullptr;
         canberra->works = false;
         return;

@@ -26,6 +26,8 @@ public:
 
     // Where the guardian executable is looked for; by default next to the program.
     void setGuardianPath(const QString &path) { guardianPath = path; }
+    // True while a guardian is watching over a switch away from the original mode.
+    bool guardianRunning() const { return guard.running(); }
 
 private:
     RandrDisplay(_XDisplay *dpy, const QByteArray &name, unsigned long output);

@@ -10,15 +10,6 @@
 #include <QTest>
 #include <algorithm>
 
-namespace {
-
-long change(DisplayMode &display, QSize size) {
-    DEVMODEA record = pelsRecord(size);
-    return display.ChangeDisplaySettingsExA(nullptr, &record, nullptr, CDS_FULLSCREEN, nullptr);
-}
-
-} // namespace
-
 class VirtualDisplayTest : public QObject {
     Q_OBJECT
     QRect real;
@@ -41,7 +32,7 @@ private slots:
     void switchAndRestore() {
         VirtualDisplay display;
         QSignalSpy changed(&display, &DisplayMode::changed);
-        QCOMPARE(change(display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
+        QCOMPARE(changeTo(display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
         QCOMPARE(display.screenSize(), QSize(1024, 768));
         QCOMPARE(display.hostArea(), real); // the real screen is untouched
         QCOMPARE(changed.count(), 1);
@@ -50,7 +41,7 @@ private slots:
         // The real screen has not changed either.
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), real);
 
-        QCOMPARE(change(display, real.size()), DISP_CHANGE_SUCCESSFUL);
+        QCOMPARE(changeTo(display, real.size()), DISP_CHANGE_SUCCESSFUL);
         QCOMPARE(display.screenSize(), real.size());
         QCOMPARE(changed.count(), 2);
     }
@@ -68,10 +59,10 @@ private slots:
         QFETCH(QSize, request);
         VirtualDisplay display;
         if (switchedFirst)
-            QCOMPARE(change(display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
+            QCOMPARE(changeTo(display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
         const QSize before = display.screenSize();
         QSignalSpy changed(&display, &DisplayMode::changed);
-        QCOMPARE(change(display, request), DISP_CHANGE_FAILED);
+        QCOMPARE(changeTo(display, request), DISP_CHANGE_FAILED);
         QCOMPARE(display.screenSize(), before);
         QCOMPARE(changed.count(), 0);
     }

@@ -9,6 +9,11 @@ DEVMODEA pelsRecord(QSize size) {
     return record;
 }
 
+long changeTo(DisplayMode &display, QSize size) {
+    DEVMODEA record = pelsRecord(size);
+    return display.ChangeDisplaySettingsExA(nullptr, &record, nullptr, CDS_FULLSCREEN, nullptr);
+}
+
 FakeDisplay::FakeDisplay(QSize size) : screen(size), host(QPoint(0, 0), size) {}
 
 void FakeDisplay::setHostArea(const QRect &area) {

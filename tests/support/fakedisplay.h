@@ -9,6 +9,8 @@
 
 // A record as the switch fills it: dmSize, both pels bits in dmFields and the size.
 DEVMODEA pelsRecord(QSize size);
+// The change call as the switch and the restore make it, with such a record.
+long changeTo(DisplayMode &display, QSize size);
 
 class FakeDisplay : public DisplayMode {
     Q_OBJECT

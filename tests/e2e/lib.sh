@@ -1,0 +1,143 @@
+# Shared steps of the end-to-end tests: a dummy X server, the program on it, and
+# what a person does and sees.  Sourced by the test scripts; every wait is bounded.
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+test_name=$(basename "$0" .sh)
+program_pid=
+program_log=$(mktemp "${TMPDIR:-/tmp}/ozmaila-e2e.XXXXXX")
+
+step() { echo "-- $*"; }
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$program_log" ]; then
+        echo "---- program output" >&2
+        tail -n 30 "$program_log" >&2
+    fi
+    echo "$test_name: FAILED" >&2
+    exit 1
+}
+
+# True while the process exists and is not a zombie.
+alive() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Guardians of the program that look after our display.
+guardian_pids() {
+    local pid
+    for pid in $(pgrep -f "ozmaila-guardian $DISPLAY " 2>/dev/null); do
+        alive "$pid" && echo "$pid"
+    done
+}
+
+start_xserver() {
+    DISPLAY=$("$here/xserver.sh" start "$1") || fail "could not start the X server at $1"
+    export DISPLAY
+    trap cleanup EXIT
+    trap 'exit 130' INT TERM HUP
+    step "X server $DISPLAY at $(screen_size)"
+}
+
+# Ends what this test started and is still there: the program, its guardian, the server.
+cleanup() {
+    if [ -n "$program_pid" ] && alive "$program_pid"; then
+        kill -KILL "$program_pid" 2>/dev/null || true
+    fi
+    local pid
+    for pid in $(guardian_pids); do kill -KILL "$pid" 2>/dev/null || true; done
+    if [ -n "${DISPLAY:-}" ]; then "$here/xserver.sh" stop "$DISPLAY" || true; fi
+    rm -f "$program_log"
+}
+
+screen_size() { xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; exit}'; }
+
+# wait_until SECONDS COMMAND...: true as soon as the command succeeds.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+size_is() { [ "$(screen_size)" = "$1" ]; }
+
+expect_size() {
+    wait_until 10 size_is "$1" || fail "$2: the X screen is $(screen_size), not $1"
+    step "X screen is $1 ($2)"
+}
+
+# The shown top-level window of that title, with that size, or nothing.
+shown_window() {
+    local id size
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry:/ {print $2}')
+        if [ -z "${2:-}" ] || [ "$size" = "$2" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_window TITLE [WIDTHxHEIGHT]: prints the window id once it is shown (at that size).
+wait_window() {
+    local id deadline=$((SECONDS + 20))
+    until id=$(shown_window "$@"); do
+        [ $SECONDS -lt $deadline ] || fail "window \"$1\" ${2:+at $2 }was not shown within 20 s"
+        alive "$program_pid" || fail "the program ended while waiting for window \"$1\""
+        sleep 0.1
+    done
+    # Let it finish painting before it is clicked.
+    sleep 0.5
+    echo "$id"
+}
+
+pointer_at() { xdotool getmouselocation 2>/dev/null | grep -q "^x:$1 y:$2 "; }
+
+click() {
+    # (xdotool's --sync waits for the pointer to move, which it never does when
+    # it is already there.)
+    xdotool mousemove "$1" "$2" && wait_until 5 pointer_at "$1" "$2" && xdotool click 1 ||
+        fail "could not click at $1,$2"
+    step "clicked at $1,$2"
+}
+
+start_program() {
+    # The shell around the tests may ask for the offscreen platform; the program
+    # must be on the X server.
+    QT_QPA_PLATFORM=xcb "$1" >"$program_log" 2>&1 &
+    program_pid=$!
+    step "program started ($program_pid)"
+}
+
+program_gone() { ! alive "$program_pid"; }
+no_guardian() { [ -z "$(guardian_pids)" ]; }
+
+# The program's process has ended and so has its guardian; sets exit_status.
+expect_ended() {
+    wait_until 10 program_gone || fail "$1: the program is still running"
+    exit_status=0
+    wait "$program_pid" 2>/dev/null || exit_status=$?
+    program_pid=
+    wait_until 10 no_guardian || fail "$1: its guardian is still running"
+    step "no process of the program is left ($1; exit status $exit_status)"
+}
+
+# From the start at 800x600 to the cover at 1024x768; sets cover to its window id.
+start_and_switch() {
+    start_program "$1"
+    wait_window Oharra 800x600 >/dev/null
+    step "the notice is shown"
+    click 400 428 # the notice's accept button
+    expect_size 1024x768 "after accepting the notice"
+    # shellcheck disable=SC2034 # for the test scripts
+    cover=$(wait_window Portada 1024x768) || exit 1
+    step "the cover is shown"
+    ! shown_window Oharra >/dev/null || fail "the notice is still shown over the cover"
+}

@@ -1,0 +1,153 @@
+// The RandR display on a real X server (run through with-xserver.sh on the dummy
+// server, started at 800x600): what it reports, the switch and the restore as
+// the X server sees them, refused requests and the guardian's start and release.
+
+#include "app/randrdisplay.h"
+#include "support/fakedisplay.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+// Xlib's macros come after every Qt header.
+#include "app/randrswitch.h"
+
+namespace {
+
+// The X screen's size as a separate client sees it.
+QSize xScreen() {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy)
+        return {};
+    int width = 0, height = 0;
+    randr::screenSize(dpy, width, height);
+    XCloseDisplay(dpy);
+    return QSize(width, height);
+}
+
+} // namespace
+
+class RandrDisplayTest : public QObject {
+    Q_OBJECT
+    const QSize start{800, 600};
+
+    std::unique_ptr<RandrDisplay> open() {
+        auto display = RandrDisplay::open();
+        if (display)
+            display->setGuardianPath(QStringLiteral(GUARDIAN_PATH));
+        return display;
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QCOMPARE(xScreen(), start);
+    }
+    void cleanup() {
+        // Every case leaves the server as it found it.
+        QCOMPARE(xScreen(), start);
+    }
+
+    void opensAtTheRealSize() {
+        auto display = open();
+        QVERIFY(display);
+        QCOMPARE(display->screenSize(), start);
+        QCOMPARE(display->hostArea(), QRect(QPoint(0, 0), start));
+        QVERIFY(!display->guardianRunning());
+        QVERIFY(qobject_cast<RandrDisplay *>(DisplayMode::forPlatform().get()));
+    }
+
+    void switchAndRestore_data() {
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080, larger both ways") << QSize(1920, 1080);
+    }
+    void switchAndRestore() {
+        QFETCH(QSize, target);
+        auto display = open();
+        QVERIFY(display);
+        QSignalSpy changed(display.get(), &DisplayMode::changed);
+
+        QCOMPARE(changeTo(*display, target), DISP_CHANGE_SUCCESSFUL);
+        QCOMPARE(xScreen(), target);
+        QCOMPARE(display->screenSize(), target);
+        // At once, before Qt has heard of the switch: the host follows the X server.
+        QCOMPARE(display->hostArea().size(), target);
+        QCOMPARE(display->hostScale(), 1.0);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(display->guardianRunning());
+
+        QCOMPARE(changeTo(*display, start), DISP_CHANGE_SUCCESSFUL);
+        QCOMPARE(xScreen(), start);
+        QCOMPARE(display->screenSize(), start);
+        QVERIFY(!display->guardianRunning());
+        QTRY_COMPARE(QGuiApplication::primaryScreen()->geometry().size(), start);
+        QCOMPARE(display->hostArea(), QRect(QPoint(0, 0), start));
+    }
+
+    void switchToTheSameSize() {
+        auto display = open();
+        QVERIFY(display);
+        QCOMPARE(changeTo(*display, start), DISP_CHANGE_SUCCESSFUL);
+        QCOMPARE(xScreen(), start);
+        QVERIFY(!display->guardianRunning()); // nothing was switched, nothing to guard
+    }
+
+    void refused_data() {
+        QTest::addColumn<bool>("switchedFirst");
+        QTest::addColumn<QSize>("request");
+        QTest::addColumn<uint32_t>("fields");
+        const uint32_t both = DM_PELSWIDTH | DM_PELSHEIGHT;
+        QTest::newRow("no such mode") << false << QSize(1234, 777) << both;
+        QTest::newRow("no such mode, switched") << true << QSize(1234, 777) << both;
+        QTest::newRow("width bit only") << false << QSize(1024, 768) << uint32_t(DM_PELSWIDTH);
+        QTest::newRow("no bits, switched") << true << QSize(800, 600) << 0u;
+        QTest::newRow("larger than any screen") << false << QSize(40000, 768) << both;
+    }
+    void refused() {
+        QFETCH(bool, switchedFirst);
+        QFETCH(QSize, request);
+        QFETCH(uint32_t, fields);
+        auto display = open();
+        QVERIFY(display);
+        if (switchedFirst)
+            QCOMPARE(changeTo(*display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
+        const QSize before = xScreen();
+        QSignalSpy changed(display.get(), &DisplayMode::changed);
+        DEVMODEA record = pelsRecord(request);
+        record.dmFields = fields;
+        QCOMPARE(
+            display->ChangeDisplaySettingsExA(nullptr, &record, nullptr, CDS_FULLSCREEN, nullptr),
+            DISP_CHANGE_FAILED);
+        QCOMPARE(
+            display->ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, CDS_FULLSCREEN, nullptr),
+            DISP_CHANGE_FAILED);
+        QCOMPARE(xScreen(), before);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(display->guardianRunning(), switchedFirst);
+    }
+
+    void goingAwayRestores() {
+        auto display = open();
+        QVERIFY(display);
+        QCOMPARE(changeTo(*display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
+        QCOMPARE(xScreen(), QSize(1024, 768));
+        display.reset();
+        QCOMPARE(xScreen(), start);
+    }
+
+    void withoutGuardianStillSwitches() {
+        auto display = open();
+        QVERIFY(display);
+        display->setGuardianPath(QStringLiteral("/nonexistent/ozmaila-guardian"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ozmaila: cannot start /nonexistent/ozmaila-guardian; should the "
+                             "program be killed, the display stays at its new size");
+        QCOMPARE(changeTo(*display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
+        QVERIFY(!display->guardianRunning());
+        QCOMPARE(changeTo(*display, start), DISP_CHANGE_SUCCESSFUL);
+    }
+};
+
+QTEST_MAIN(RandrDisplayTest)
+#include "randrdisplay_test.moc"

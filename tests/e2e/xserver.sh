@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# A real X server for the end-to-end tests: Xorg with the dummy video driver and
+# the configuration kept next to this script, which switches modes through RandR.
+#
+#   xserver.sh start WIDTHxHEIGHT   starts a server on a free display from :91 up,
+#                                   at that size, and prints its name (":91")
+#   xserver.sh stop [DISPLAY]       stops the server of that display (default: $DISPLAY)
+#
+# The server listens on no TCP port, keeps no VT of its own (it runs in a
+# container without one as well as on a desktop), and writes its PID and log
+# under ${TMPDIR:-/tmp}/ozmaila-xorg-NUMBER/.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+config=$here/xorg-dummy.conf
+first_display=91
+last_display=140
+
+die() {
+    echo "xserver.sh: $*" >&2
+    exit 1
+}
+
+state_dir() { echo "${TMPDIR:-/tmp}/ozmaila-xorg-$1"; }
+
+# True while the process exists and is not a zombie.
+alive() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+screen_size() {
+    xdpyinfo -display "$1" 2>/dev/null | awk '/dimensions:/ {print $2; exit}'
+}
+
+primary_output() {
+    xrandr --display "$1" --query | awk '
+        / connected primary / {print $1; found = 1; exit}
+        / connected / && !first {first = $1}
+        END {if (!found && first) print first}'
+}
+
+start() {
+    local size=${1:-}
+    [[ $size =~ ^[0-9]+x[0-9]+$ ]] || die "usage: xserver.sh start WIDTHxHEIGHT"
+    command -v Xorg >/dev/null || die "Xorg is not installed (xserver-xorg-core)"
+    local n
+    for ((n = first_display; n <= last_display; n++)); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        local dir
+        dir=$(state_dir "$n")
+        rm -rf "$dir"
+        mkdir -p "$dir/xorg.conf.d"
+        # -keeptty -novtswitch -sharevts: take no virtual terminal of our own.
+        # -noreset: the last client leaving does not reset the server, so that what
+        # the tests see of the display mode is what the program left behind.
+        Xorg ":$n" -config "$config" -configdir "$dir/xorg.conf.d" -nolisten tcp -noreset \
+            -keeptty -novtswitch -sharevts -logfile "$dir/Xorg.log" \
+            </dev/null >"$dir/Xorg.out" 2>&1 &
+        local pid=$!
+        echo "$pid" >"$dir/pid"
+        local i answered=no
+        for ((i = 0; i < 200; i++)); do # up to 20 s
+            if ! alive "$pid"; then break; fi
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                answered=yes
+                break
+            fi
+            sleep 0.1
+        done
+        if [ $answered = no ]; then
+            if alive "$pid"; then
+                kill -KILL "$pid" 2>/dev/null || true
+                die "Xorg on :$n did not answer within 20 s; see $dir/Xorg.log"
+            fi
+            wait "$pid" 2>/dev/null || true
+            # Someone took the number between our look and the server's start.
+            grep -q "already active" "$dir/Xorg.out" "$dir/Xorg.log" 2>/dev/null && continue
+            tail -n 20 "$dir/Xorg.out" >&2 || true
+            die "Xorg on :$n failed to start; see $dir/Xorg.log"
+        fi
+        if [ "$(screen_size ":$n")" != "$size" ]; then
+            local output
+            output=$(primary_output ":$n")
+            xrandr --display ":$n" --output "$output" --mode "$size" ||
+                { stop ":$n"; die "the dummy server offers no $size mode"; }
+        fi
+        [ "$(screen_size ":$n")" = "$size" ] ||
+            { stop ":$n"; die "the server on :$n did not start at $size"; }
+        echo ":$n"
+        return 0
+    done
+    die "no free display number between :$first_display and :$last_display"
+}
+
+stop() {
+    local display=${1:-${DISPLAY:-}}
+    [[ $display =~ ^:([0-9]+)$ ]] || die "usage: xserver.sh stop :NUMBER"
+    local n=${BASH_REMATCH[1]}
+    local dir
+    dir=$(state_dir "$n")
+    [ -f "$dir/pid" ] || die "no server of ours on $display"
+    local pid i
+    pid=$(cat "$dir/pid")
+    if alive "$pid"; then
+        kill -TERM "$pid" 2>/dev/null || true
+        for ((i = 0; i < 100; i++)); do # up to 10 s
+            alive "$pid" || break
+            sleep 0.1
+        done
+        if alive "$pid"; then
+            kill -KILL "$pid" 2>/dev/null || true
+            for ((i = 0; i < 50; i++)); do
+                alive "$pid" || break
+                sleep 0.1
+            done
+        fi
+    fi
+    alive "$pid" && die "Xorg ($pid) on $display would not stop"
+    # A server that was killed leaves its lock and socket behind.
+    if [ -f "/tmp/.X$n-lock" ] && [ "$(tr -d ' ' <"/tmp/.X$n-lock")" = "$pid" ]; then
+        rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+    fi
+    rm -f "$dir/pid"
+}
+
+case "${1:-}" in
+start) start "${2:-}" ;;
+stop) stop "${2:-}" ;;
+*) die "usage: xserver.sh start WIDTHxHEIGHT | stop [DISPLAY]" ;;
+esac
