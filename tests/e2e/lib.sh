@@ -33,8 +33,9 @@ guardian_pids() {
     done
 }
 
+# start_xserver WIDTHxHEIGHT [XORG-OPTION...]
 start_xserver() {
-    DISPLAY=$("$here/xserver.sh" start "$1") || fail "could not start the X server at $1"
+    DISPLAY=$("$here/xserver.sh" start "$@") || fail "could not start the X server at $1"
     export DISPLAY
     trap cleanup EXIT
     trap 'exit 130' INT TERM HUP

@@ -2,8 +2,10 @@
 # A real X server for the end-to-end tests: Xorg with the dummy video driver and
 # the configuration kept next to this script, which switches modes through RandR.
 #
-#   xserver.sh start WIDTHxHEIGHT   starts a server on a free display from :91 up,
-#                                   at that size, and prints its name (":91")
+#   xserver.sh start WIDTHxHEIGHT [XORG-OPTION...]
+#                                   starts a server on a free display from :91 up,
+#                                   at that size, and prints its name (":91");
+#                                   the options go to Xorg (e.g. -extension RANDR)
 #   xserver.sh stop [DISPLAY]       stops the server of that display (default: $DISPLAY)
 #
 # The server listens on no TCP port, keeps no VT of its own (it runs in a
@@ -43,7 +45,9 @@ primary_output() {
 
 start() {
     local size=${1:-}
-    [[ $size =~ ^[0-9]+x[0-9]+$ ]] || die "usage: xserver.sh start WIDTHxHEIGHT"
+    [[ $size =~ ^[0-9]+x[0-9]+$ ]] || die "usage: xserver.sh start WIDTHxHEIGHT [XORG-OPTION...]"
+    shift
+    local extra=("$@")
     command -v Xorg >/dev/null || die "Xorg is not installed (xserver-xorg-core)"
     local n
     for ((n = first_display; n <= last_display; n++)); do
@@ -56,7 +60,7 @@ start() {
         # -noreset: the last client leaving does not reset the server, so that what
         # the tests see of the display mode is what the program left behind.
         Xorg ":$n" -config "$config" -configdir "$dir/xorg.conf.d" -nolisten tcp -noreset \
-            -keeptty -novtswitch -sharevts -logfile "$dir/Xorg.log" \
+            -keeptty -novtswitch -sharevts -logfile "$dir/Xorg.log" "${extra[@]}" \
             </dev/null >"$dir/Xorg.out" 2>&1 &
         local pid=$!
         echo "$pid" >"$dir/pid"
@@ -81,10 +85,12 @@ start() {
             die "Xorg on :$n failed to start; see $dir/Xorg.log"
         fi
         if [ "$(screen_size ":$n")" != "$size" ]; then
-            local output
-            output=$(primary_output ":$n")
-            xrandr --display ":$n" --output "$output" --mode "$size" ||
-                { stop ":$n"; die "the dummy server offers no $size mode"; }
+            local output=
+            output=$(primary_output ":$n") || true
+            if [ -z "$output" ] || ! xrandr --display ":$n" --output "$output" --mode "$size"; then
+                stop ":$n"
+                die "the server on :$n cannot switch to $size"
+            fi
         fi
         [ "$(screen_size ":$n")" = "$size" ] ||
             { stop ":$n"; die "the server on :$n did not start at $size"; }
@@ -126,7 +132,10 @@ stop() {
 }
 
 case "${1:-}" in
-start) start "${2:-}" ;;
+start)
+    shift
+    start "$@"
+    ;;
 stop) stop "${2:-}" ;;
-*) die "usage: xserver.sh start WIDTHxHEIGHT | stop [DISPLAY]" ;;
+*) die "usage: xserver.sh start WIDTHxHEIGHT [XORG-OPTION...] | stop [DISPLAY]" ;;
 esac
