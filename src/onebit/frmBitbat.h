@@ -1,12 +1,37 @@
 #pragma once
-// The one-bit full-adder trainer.
+// The one-bit full-adder trainer: five gates with their wires, the inputs A, B
+// and carry-in that the student toggles, the truth table with a red marker on
+// the row of the current inputs, and the run button that animates the signals
+// through the gates step by step.
+//
+// Opened from the menu, or by the n-bit trainer for one of its stages: that
+// caller sets the inputs' captions, disables them, hides imgEtxe, imgAurr and
+// imgBukatu and shows the return icon imgAurr2, directly on the controls.
 
 #include "app/fullScreenForm.h"
+
+#include <cstdint>
 
 class frmBitbat : public FullScreenForm {
 public:
     explicit frmBitbat(Program &program);
 
+    bool paintControl(QPainter &p, const Control &c) override;
+
 protected:
     QList<Design> layout() const override;
+    void Form_Load() override;
+
+private:
+    void lblInput_Click(const QString &input);
+    void cmdBatu_Click();
+    void Timer1_Timer();
+    void startRun();
+    void endRun();
+    void clearRun();
+    void markInputsRow();
+    bool basque() const;
+
+    int16_t AnimStep = 0;     // the next step of the animation
+    int16_t DrillDownRun = 0; // -1: the run started with the return icon shown
 };
