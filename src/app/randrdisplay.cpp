@@ -13,7 +13,16 @@ std::unique_ptr<RandrDisplay> RandrDisplay::open(const QByteArray &displayName) 
     Display *dpy = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
     if (!dpy)
         return nullptr;
-    const RROutput output = randr::available(dpy) ? randr::primaryOutput(dpy) : 0;
+    if (!randr::available(dpy)) {
+        XCloseDisplay(dpy);
+        return nullptr;
+    }
+    RROutput output = randr::primaryOutput(dpy);
+    if (!output || !randr::findMode(dpy, output, 1024, 768)) {
+        // The server may not have looked at its outputs yet.
+        randr::probe(dpy);
+        output = randr::primaryOutput(dpy);
+    }
     if (!output || !randr::findMode(dpy, output, 1024, 768)) {
         XCloseDisplay(dpy);
         return nullptr;

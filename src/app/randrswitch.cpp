@@ -230,6 +230,10 @@ bool available(Display *dpy) {
     return major > 1 || (major == 1 && minor >= 3);
 }
 
+void probe(Display *dpy) {
+    Resources probed(XRRGetScreenResources(dpy, rootOf(dpy)));
+}
+
 RROutput primaryOutput(Display *dpy) {
     const RROutput primary = XRRGetOutputPrimary(dpy, rootOf(dpy));
     Resources res = resources(dpy);

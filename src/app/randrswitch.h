@@ -43,6 +43,10 @@ bool screenSize(Display *dpy, int &width, int &height);
 // True when the server speaks RandR 1.3 or later (CRTCs and a primary output).
 bool available(Display *dpy);
 
+// Asks the server to look for outputs and modes anew (slow on real hardware: once
+// at most, where the cheap query found no mode to use).
+void probe(Display *dpy);
+
 // The primary output, or the first connected one when none is marked primary; 0 if none.
 RROutput primaryOutput(Display *dpy);
 

@@ -43,6 +43,9 @@ primary_output() {
         END {if (!found && first) print first}'
 }
 
+# The PID written in the X server lock of display $1.
+lock_owner() { tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null; }
+
 start() {
     local size=${1:-}
     [[ $size =~ ^[0-9]+x[0-9]+$ ]] || die "usage: xserver.sh start WIDTHxHEIGHT [XORG-OPTION...]"
@@ -52,6 +55,15 @@ start() {
     local n
     for ((n = first_display; n <= last_display; n++)); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        # The number is ours while we hold the lock on its lock file; the server
+        # inherits it and holds it for as long as it runs, so that parallel starts
+        # never pick the same number and never touch each other's files.
+        local lock_fd
+        exec {lock_fd}>>"$(state_dir "$n").lock" || continue
+        if ! flock -n "$lock_fd"; then
+            exec {lock_fd}>&-
+            continue
+        fi
         local dir
         dir=$(state_dir "$n")
         rm -rf "$dir"
@@ -63,11 +75,13 @@ start() {
             -keeptty -novtswitch -sharevts -logfile "$dir/Xorg.log" "${extra[@]}" \
             </dev/null >"$dir/Xorg.out" 2>&1 &
         local pid=$!
+        exec {lock_fd}>&- # the server's copy keeps the lock
         echo "$pid" >"$dir/pid"
         local i answered=no
         for ((i = 0; i < 200; i++)); do # up to 20 s
             if ! alive "$pid"; then break; fi
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+            # The server that answers must be ours, not one that won the number.
+            if [ "$(lock_owner "$n")" = "$pid" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
                 answered=yes
                 break
             fi
@@ -76,6 +90,9 @@ start() {
         if [ $answered = no ]; then
             if alive "$pid"; then
                 kill -KILL "$pid" 2>/dev/null || true
+                wait "$pid" 2>/dev/null || true
+                # Another server has the number after all.
+                [ "$(lock_owner "$n")" != "$pid" ] && [ -n "$(lock_owner "$n")" ] && continue
                 die "Xorg on :$n did not answer within 20 s; see $dir/Xorg.log"
             fi
             wait "$pid" 2>/dev/null || true
@@ -125,9 +142,10 @@ stop() {
     fi
     alive "$pid" && die "Xorg ($pid) on $display would not stop"
     # A server that was killed leaves its lock and socket behind.
-    if [ -f "/tmp/.X$n-lock" ] && [ "$(tr -d ' ' <"/tmp/.X$n-lock")" = "$pid" ]; then
+    if [ "$(lock_owner "$n")" = "$pid" ]; then
         rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
     fi
+    # The log stays until the number is taken again.
     rm -f "$dir/pid"
 }
 
