@@ -1,9 +1,55 @@
 #include "frmBalioak.h"
 
+#include "app/palette.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegularExpression>
+
 frmBalioak::frmBalioak(Program &program)
     : Form(program, QStringLiteral("frmBalioak"),
            {WindowStyle::Panel, 8775, 1755, QStringLiteral("circuit_chart"), QString()}) {}
 
 QList<Design> frmBalioak::layout() const {
-    return {};
+    const QColor red(255, 0, 0);
+    QList<Design> rows{
+        Design::label("lblBalioak", 360, 480, 7815, 495,
+                      " T     S0 S1 S2 S3 S4 S5 S6 S7     C0 C1 C2 C3 C4 C5 C6 C7")
+            .font(12, true),
+    };
+    for (int k = 0; k <= 8; ++k) {
+        const double y = 840 + 600 * k;
+        rows.append(Design::line(item("ln", k), 240, y, 7920, y).border(Qt::black, 4));
+        if (k >= 2)
+            rows.last().hidden();
+    }
+    for (int k = 1; k <= 8; ++k) {
+        const double top = 360 + 600 * k;
+        rows.append(
+            Design::label(item("lb", k), 360, top, 375, 375, QString::number(2 * k)).font(12));
+        if (k >= 2)
+            rows.last().hidden();
+        rows.append(Design::label(item("lbl", k), 960, top, 3255, 375).font(12).colour(red));
+        rows.append(Design::label(item("lblC", k), 4440, top, 3375, 375).font(12).colour(red));
+    }
+    rows.append(Design::line(item("zu", 0), 840, 360, 840, 1560).border(Qt::black, 4));
+    rows.append(Design::line(item("zu", 1), 4320, 360, 4320, 1560).border(Qt::black, 4));
+    rows.append(Design::line("Li1", 2520, 480, 2520, 5760));
+    rows.append(Design::line("Line1", 6080, 480, 6080, 5760));
+    return rows;
+}
+
+bool frmBalioak::paintControl(QPainter &p, const Control &c) {
+    static const QRegularExpression cell(QStringLiteral(R"(^lblC?\(\d\)$)"));
+    if (!cell.match(c.name()).hasMatch())
+        return false;
+    const QRectF box = toPixels().mapRect(QRectF(c.left(), c.top(), c.width(), c.height()));
+    QFont font = labelFont(c.props());
+    const double advance = QFontMetricsF(font).horizontalAdvance(c.caption());
+    if (advance > box.width())
+        font.setStretch(static_cast<int>(100 * box.width() / advance));
+    p.setFont(font);
+    p.setPen(c.enabled() ? c.foreColor() : qbColor(8));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, c.caption());
+    return true;
 }

@@ -1,11 +1,29 @@
 #pragma once
-// The timing chart of sums and carries over time.
+// The timing chart: one row per adder stage, at the times 2, 4, ..., 16, with
+// the sum bits and the carries known at that time.  The n-bit trainer fills,
+// grows and resets it; it has no steps of its own.
 
 #include "app/form.h"
 
 class frmBalioak : public Form {
 public:
     explicit frmBalioak(Program &program);
+
+    // The control arrays, by index: time labels lb(1..8), sum cells lbl(1..8),
+    // carry cells lblC(1..8), row rules ln(0..8), column rules zu(0..1).
+    Control &lb(int k) { return ctl(item("lb", k)); }
+    Control &lbl(int k) { return ctl(item("lbl", k)); }
+    Control &lblC(int k) { return ctl(item("lblC", k)); }
+    Control &ln(int k) { return ctl(item("ln", k)); }
+    Control &zu(int k) { return ctl(item("zu", k)); }
+
+    static QString item(const char *array, int index) {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+    }
+
+    // A row cell keeps its digits on one line: the embedded font is wider than
+    // the one the chart was drawn with, so a full row is narrowed to fit.
+    bool paintControl(QPainter &p, const Control &c) override;
 
 protected:
     QList<Design> layout() const override;

@@ -1,12 +1,56 @@
 #pragma once
-// The n-bit ripple-carry trainer.
+// The n-bit ripple-carry trainer: eight full-adder blocks, of which the chosen
+// width shows 2 to 8, the operand bits, the decimal readouts, the result row,
+// the ripple animation with its step-by-step mode, and the way into the timing
+// chart and into one stage in the one-bit trainer.
 
 #include "app/fullScreenForm.h"
+
+#include <cstdint>
+
+class frmBalioak;
 
 class frmNbit : public FullScreenForm {
 public:
     explicit frmNbit(Program &program);
 
+    int16_t kont = 0; // the animation step the next tick performs
+    int16_t alt = 0;  // height of the timing chart with one row
+    int16_t zut = 0;  // lower end of the chart's column rules with one row
+
+    // Whether a run has started and its last step has not yet been performed.
+    bool runUnderWay() const { return running; }
+
+    void cmdBatu_Click();
+    void cmdPausoka_Click();
+    void Timer1_Timer();
+    void lblBat_Click();
+    void UpdateDecimalSum();
+    void OpenStageInOneBitTrainer(int16_t a, int16_t b, int16_t c);
+
+    // The block labels break their lines the classic way: a run of leading
+    // spaces that leaves no room for the next word makes a line of its own, so
+    // that "FA" stands in the middle of its block.
+    bool paintControl(QPainter &p, const Control &c) override;
+
 protected:
     QList<Design> layout() const override;
+    void Form_Load() override;
+
+private:
+    int width();
+    void operandClicked(int block, const QString &operand);
+    void blockClicked(int block);
+    void light(const QStringList &lines);
+    void ShowInputSignals();
+    void startRun(bool stepByStep);
+    void stageStep(int width, int stage);
+    void endOfRun();
+    void clear();
+    void resetChart();
+    void showChartRows(int rows);
+    void setOperandBitsEnabled(bool on);
+
+    int16_t rippleCarry = 0;
+    bool running = false;
 };

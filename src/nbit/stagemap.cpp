@@ -24,11 +24,11 @@ void checkWidth(int width) {
         throw std::out_of_range("adder width out of range");
 }
 
-QStringList arrow(const QString &line) {
+} // namespace
+
+QStringList withHead(const QString &line) {
     return {line, line + 'a', line + 'b'};
 }
-
-} // namespace
 
 int blockOf(int width, int bit) {
     checkWidth(width);
@@ -38,6 +38,8 @@ int blockOf(int width, int bit) {
 }
 
 std::optional<int> bitOf(int width, int block) {
+    if (width < minWidth || width > maxWidth)
+        return std::nullopt;
     for (int bit = 0; bit < width; ++bit)
         if (blockOf(width, bit) == block)
             return bit;
@@ -67,18 +69,18 @@ int carryDestination(int width, int block) {
 
 const QList<CarryRoute> &carryRoutes() {
     static const QList<CarryRoute> routes{
-        {8, 1, "lblEm8", arrow("lnC1"), {}},
-        {1, 2, "lblEm1", arrow("lnC2"), {}},
-        {2, 0, "lblEm21", arrow("lnC30"), "lblCou0"},
-        {2, 3, "lblEm20", arrow("lnC30"), {}},
-        {2, 4, "lblEm22", QStringList{"lnC30", "lnC35"} + arrow("lnC40"), {}},
-        {3, 0, "lblEm31", arrow("lnC31a"), "lblCou4"},
-        {3, 7, "lblEm30", QStringList{"lnC31a", "lnC31b"} + arrow("lnC31c"), {}},
-        {7, 4, "lblEm7", arrow("lnC40"), {}},
-        {4, 5, "lblEm4", arrow("lnC5"), {}},
-        {5, 6, "lblEm50", arrow("lnC6"), {}},
-        {5, 0, "lblEm51", arrow("lnC6"), "lblCou1"},
-        {6, 0, "lblEm6", arrow("lnCout"), "lblCou2"},
+        {8, 1, "lblEm8", withHead("lnC1"), {}},
+        {1, 2, "lblEm1", withHead("lnC2"), {}},
+        {2, 0, "lblEm21", withHead("lnC30"), "lblCou0"},
+        {2, 3, "lblEm20", withHead("lnC30"), {}},
+        {2, 4, "lblEm22", QStringList{"lnC30", "lnC35"} + withHead("lnC40"), {}},
+        {3, 0, "lblEm31", withHead("lnC31a"), "lblCou4"},
+        {3, 7, "lblEm30", QStringList{"lnC31a", "lnC31b"} + withHead("lnC31c"), {}},
+        {7, 4, "lblEm7", withHead("lnC40"), {}},
+        {4, 5, "lblEm4", withHead("lnC5"), {}},
+        {5, 6, "lblEm50", withHead("lnC6"), {}},
+        {5, 0, "lblEm51", withHead("lnC6"), "lblCou1"},
+        {6, 0, "lblEm6", withHead("lnCout"), "lblCou2"},
     };
     return routes;
 }
@@ -93,8 +95,8 @@ const CarryRoute &routeOf(int width, int block) {
 
 const QList<CarryIn> &carryIns() {
     static const QList<CarryIn> ins{
-        {1, "lblCi1", "lblCin0", arrow("lnC1")},
-        {8, "lblCi0", "lblCin1", arrow("lnC8")},
+        {1, "lblCi1", "lblCin0", withHead("lnC1")},
+        {8, "lblCi0", "lblCin1", withHead("lnC8")},
     };
     return ins;
 }

@@ -29,6 +29,10 @@ int16_t limit(int width);
 // The block that receives a block's carry, or 0 when it leaves the adder.
 int carryDestination(int width, int block);
 
+// A wire drawn as a line and the two strokes of its arrowhead: "lnC1", "lnC1a",
+// "lnC1b".
+QStringList withHead(const QString &line);
+
 // Where a carry goes from a block: the label that shows its value, the wires it
 // lights and, for a carry out of the adder, the "C out" caption at its end.
 struct CarryRoute {

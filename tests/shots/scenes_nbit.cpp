@@ -1,0 +1,77 @@
+// The n-bit trainer at several widths, before and after a run, its timing chart
+// and one stage opened in the one-bit trainer, in both languages.  Accepting the
+// start-up notice switches the fake display to 1024 by 768; each scene then
+// gives the shot's size back as the host area, so the windows are seen scaled
+// onto it as on a virtual display.
+
+#include "scenes.h"
+
+#include "nbit/stagemap.h"
+
+namespace {
+
+// Sets the operand bits of two values, bit 0 being the least significant.
+void enter(Harness &h, int width, int a, int b) {
+    for (int j = 0; j < width; ++j) {
+        const int block = nbit::blockOf(width, j);
+        if ((a >> j) & 1)
+            h.click("frmNbit", QStringLiteral("lblA%1").arg(block));
+        if ((b >> j) & 1)
+            h.click("frmNbit", QStringLiteral("lblB%1").arg(block));
+    }
+}
+
+void run(Harness &h) {
+    h.click("frmNbit", "cmdBatu");
+    while (h.ctl("frmNbit", "Timer1").interval() > 0)
+        h.ctl("frmNbit", "Timer1").tick();
+}
+
+void scene(const QString &name, const std::function<void(Harness &)> &reach) {
+    scenes().append({name,
+                     [reach](Harness &h) {
+                         const QRect host = h.display.hostArea();
+                         reach(h);
+                         h.display.setHostArea(host);
+                     },
+                     QSize()});
+}
+
+struct Example {
+    int width, a, b;
+};
+constexpr Example examples[] = {{2, 3, 1}, {5, 22, 13}, {8, 181, 110}};
+
+const bool registered = [] {
+    for (const Example &e : examples)
+        for (bool basque : {true, false}) {
+            const QString prefix =
+                QStringLiteral("nbit-%1bit-%2-").arg(e.width).arg(basque ? "eu" : "es");
+            const auto before = [e, basque](Harness &h) {
+                h.toNbit(e.width, basque);
+                enter(h, e.width, e.a, e.b);
+            };
+            scene(prefix + "before", before);
+            scene(prefix + "after", [before](Harness &h) {
+                before(h);
+                run(h);
+            });
+        }
+    scene("nbit-8bit-eu-chart", [](Harness &h) {
+        h.toNbit(8, true);
+        enter(h, 8, 181, 110);
+        run(h);
+        h.click("frmNbit", "lblBat");
+    });
+    scene("nbit-8bit-es-running", [](Harness &h) {
+        h.toNbit(8, false);
+        enter(h, 8, 255, 1);
+        h.click("frmNbit", "cmdBatu");
+        for (int i = 0; i < 7; ++i)
+            h.ctl("frmNbit", "Timer1").tick();
+        h.click("frmNbit", "lblBat");
+    });
+    return true;
+}();
+
+} // namespace
