@@ -44,7 +44,7 @@ primary_output() {
 }
 
 # The PID written in the X server lock of display $1.
-lock_owner() { tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null; }
+lock_owner() { tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock"; }
 
 start() {
     local size=${1:-}
