@@ -84,11 +84,8 @@ protected:
                 paintControl(p, t, *c);
             p.restore();
         }
-        p.setTransform(t);
-        for (const Form::Stroke &s : owner.drawing()) {
-            p.setPen(QPen(s.colour, s.width * twipsPerDesignPixel, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(s.line);
-        }
+        for (const Form::Stroke &s : owner.drawing())
+            paintLine(p, t, s.line, s.width, s.colour);
     }
 
     void mouseMoveEvent(QMouseEvent *e) override {
@@ -175,14 +172,27 @@ private:
             break;
         }
         case Kind::Line:
-            p.setTransform(t);
-            p.setPen(QPen(d.borderColor, d.borderWidth * twipsPerDesignPixel, Qt::SolidLine,
-                          Qt::RoundCap));
-            p.drawLine(QLineF(d.x1, d.y1, d.x2, d.y2));
+            paintLine(p, t, QLineF(d.x1, d.y1, d.x2, d.y2), d.borderWidth, d.borderColor);
             break;
         default:
             break;
         }
+    }
+
+    // A wire in whole device pixels, its ends on pixel centres when its width is
+    // odd, so that a 1-pixel black wire stays one crisp black pixel wide.
+    void paintLine(QPainter &p, const QTransform &t, const QLineF &twips, int designWidth,
+                   const QColor &colour) {
+        const double ratio = devicePixelRatioF();
+        const double pen = std::max(
+            1.0, std::round(designWidth * twipsPerDesignPixel * owner.pixelsPerTwip() * ratio));
+        const double centre = std::fmod(pen, 2) == 1 ? 0.5 : 0;
+        const auto snap = [&](QPointF at) {
+            at = t.map(at) * ratio;
+            return QPointF(std::floor(at.x()) + centre, std::floor(at.y()) + centre) / ratio;
+        };
+        p.setPen(QPen(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(snap(twips.p1()), snap(twips.p2()));
     }
 
     void paintLabel(QPainter &p, const QTransform &t, const Control &c, const QRectF &r) {

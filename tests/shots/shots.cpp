@@ -72,6 +72,7 @@ int main(int argc, char **argv) {
             Harness h(scene.screen.isValid() ? scene.screen : size);
             h.display.setHostArea(QRect(QPoint(), size));
             scene.reach(h);
+            h.display.setHostArea(QRect(QPoint(), size)); // a switch on the way moves it
             const QString file = QStringLiteral("%1/%2-%3.png").arg(out, scene.name, sizeArg);
             if (!screen(h, ratio).save(file))
                 return 1;
