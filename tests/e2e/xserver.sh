@@ -10,7 +10,8 @@
 #
 # The server listens on no TCP port, keeps no VT of its own (it runs in a
 # container without one as well as on a desktop), and writes its PID and log
-# under ${TMPDIR:-/tmp}/ozmaila-xorg-NUMBER/.
+# under ${TMPDIR:-/tmp}/ozmaila-xorg-NUMBER/.  Should the process that started it
+# end without stopping it, the server is stopped all the same.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -45,6 +46,20 @@ primary_output() {
 
 # The PID written in the X server lock of display $1.
 lock_owner() { tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock"; }
+
+# Stops the server should whoever asked for it end without stopping it (a
+# test killed from outside), so that no server is left behind.
+watch_owner() {
+    local owner=$1 server=$2 i
+    while alive "$owner" && alive "$server"; do sleep 1; done
+    alive "$server" || return 0
+    kill -TERM "$server" 2>/dev/null
+    for ((i = 0; i < 50; i++)); do
+        alive "$server" || return 0
+        sleep 0.1
+    done
+    kill -KILL "$server" 2>/dev/null
+}
 
 start() {
     local size=${1:-}
@@ -111,6 +126,7 @@ start() {
         fi
         [ "$(screen_size ":$n")" = "$size" ] ||
             { stop ":$n"; die "the server on :$n did not start at $size"; }
+        watch_owner "$PPID" "$pid" </dev/null >/dev/null 2>&1 &
         echo ":$n"
         return 0
     done
