@@ -1,0 +1,311 @@
+// The n-bit screen as the chosen width lays it out, its operand bits, decimal
+// readouts and overflow sign, and its ways out.
+
+#include "nbit/adderfacts.h"
+#include "nbit/frmNbit.h"
+#include "screens/frmPortada.h"
+
+#include "app/palette.h"
+
+#include <QLineF>
+#include <QTest>
+
+using namespace facts;
+
+namespace {
+
+QRectF blockRect(Harness &h, int block) {
+    const Control &s = nbit(h, QStringLiteral("shpBatura%1").arg(block));
+    return {s.left(), s.top(), s.width(), s.height()};
+}
+
+// Within the width of the block outline's border (4 pixels) of its edge.
+bool onOutline(const QRectF &r, QPointF p) {
+    constexpr double border = 60;
+    const QRectF outer = r.adjusted(-border, -border, border, border);
+    const QRectF inner = r.adjusted(border, border, -border, -border);
+    return outer.contains(p) && !inner.contains(p);
+}
+
+QList<QPointF> ends(const Control &line) {
+    return {{line.x1(), line.y1()}, {line.x2(), line.y2()}};
+}
+
+bool touches(const Control &line, const QRectF &block) {
+    for (const QPointF &p : ends(line))
+        if (onOutline(block, p))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_nbitscreen : public QObject {
+    Q_OBJECT
+private slots:
+    void loadByWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("basque");
+        QTest::addColumn<QString>("carryOut");
+        const char *carryOuts[] = {"lblCou0", "lblCou4", "lblCou1", "lblCou2",
+                                   "lblCou2", "lblCou1", "lblCou2"};
+        for (int w = 2; w <= 8; ++w)
+            for (bool basque : {true, false})
+                QTest::addRow("%d bits, %s", w, basque ? "Basque" : "Spanish")
+                    << w << basque << carryOuts[w - 2];
+    }
+    void loadByWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, basque);
+        QFETCH(QString, carryOut);
+        Harness h;
+        h.toNbit(width, basque);
+        QVERIFY(h.form("frmNbit").isVisible());
+        QVERIFY(!h.form("frmZenbat").isVisible());
+        QVERIFY(h.form("frmZenbat").isLoaded());
+        QCOMPARE(int(h.program.nbit().alt), 2295);
+        QCOMPARE(int(h.program.nbit().zut), 1560);
+        QCOMPARE(nbit(h, "lblNbit").caption(), basque ? "n biteko ozmaila" : "sumador de n bits");
+        QCOMPARE(nbit(h, "cmdPausoka").caption(), basque ? "PAUSOKA" : "A PASOS");
+        QCOMPARE(nbit(h, "cmdBatu").caption(), QStringLiteral("+"));
+
+        const QList<int> shown = blocks.at(width - 2);
+        for (int block = 1; block <= 8; ++block) {
+            const QString n = QString::number(block);
+            const QStringList family{"shpBatura" + n,    "lblBatura" + n,      "lblA" + n,
+                                     "lblB" + n,         "lblAA" + n,          "lblBB" + n,
+                                     "lnA" + n,          "lnA" + n + "a",      "lnA" + n + "b",
+                                     "lnB" + n,          "lnB" + n + "a",      "lnB" + n + "b",
+                                     "lnBatura" + n,     "lnBatura" + n + "a", "lnBatura" + n + "b",
+                                     "lblBatura" + n + n};
+            for (const QString &name : family)
+                QVERIFY2(nbit(h, name).visible() == shown.contains(block), qPrintable(name));
+            QVERIFY(nbit(h, "lblBatura" + n + "0").visible());
+            QCOMPARE(nbit(h, "lblBatura" + n).caption(), QStringLiteral("       FA"));
+        }
+        const bool right = width >= 6;
+        QCOMPARE(nbit(h, "lblCi0").visible(), right);
+        QCOMPARE(nbit(h, "lblCin1").visible(), right);
+        QCOMPARE(nbit(h, "lblCi1").visible(), !right);
+        QCOMPARE(nbit(h, "lblCin0").visible(), !right);
+        QVERIFY(!nbit(h, "lblCin0").enabled());
+        QVERIFY(!nbit(h, "lblCin1").enabled());
+        for (const char *caption : {"lblCou0", "lblCou4", "lblCou1", "lblCou2"})
+            QCOMPARE(nbit(h, caption).visible(), carryOut == caption);
+        for (const QString &label : allCarryLabels)
+            QVERIFY(!nbit(h, label).visible());
+        QVERIFY(!nbit(h, "lblOverflow").visible());
+        QVERIFY(!nbit(h, "imgLanean").visible());
+        QCOMPARE(nbit(h, "Timer1").interval(), 0);
+    }
+
+    void blocksFollowTheRowTemplates() {
+        Harness h;
+        h.toNbit(8, true);
+        const auto at = [&](const char *name) {
+            const Control &c = nbit(h, name);
+            return QPointF(c.left(), c.top());
+        };
+        QCOMPARE(at("lblB1"), QPointF(6840, 1320));
+        QCOMPARE(at("lblA1"), QPointF(7800, 1320));
+        QCOMPARE(at("lblA4"), QPointF(4200, 8640));
+        QCOMPARE(at("lblB4"), QPointF(5160, 8640));
+        QCOMPARE(at("lblBatura77"), QPointF(2280, 5400));
+        QCOMPARE(at("lblBatura30"), QPointF(2280, 4680));
+
+        // Every operand and sum wire starts at its block, and every arrowhead
+        // ends at the end of its own line.
+        for (int block = 1; block <= 8; ++block)
+            for (const char *wire : {"lnA%1", "lnB%1", "lnBatura%1"})
+                QVERIFY2(
+                    touches(nbit(h, QString::fromLatin1(wire).arg(block)), blockRect(h, block)),
+                    qPrintable(QString::fromLatin1(wire).arg(block)));
+        int lines = 0, heads = 0;
+        for (const Control *c : h.form("frmNbit").controls()) {
+            if (c->kind() != Kind::Line)
+                continue;
+            ++lines;
+            const Control *shaft = h.form("frmNbit").find(c->name().chopped(1));
+            if (!shaft || shaft->kind() != Kind::Line)
+                continue;
+            ++heads;
+            QVERIFY2(ends(*shaft).contains(QPointF(c->x2(), c->y2())), qPrintable(c->name()));
+            QCOMPARE(QLineF(c->x1(), c->y1(), c->x2(), c->y2()).length(), std::hypot(120, 120));
+        }
+        QCOMPARE(lines, 104);
+        QCOMPARE(heads, 2 * (3 * 8 + 10));
+    }
+
+    // The shown carry lines join each block to the next block of its width.
+    void carryPathJoinsTheChain_data() {
+        QTest::addColumn<int>("width");
+        for (int w = 2; w <= 8; ++w)
+            QTest::addRow("%d bits", w) << w;
+    }
+    void carryPathJoinsTheChain() {
+        QFETCH(int, width);
+        Harness h;
+        h.toNbit(width, true);
+        Form &screen = h.form("frmNbit");
+        QList<const Control *> wires;
+        for (const Control *c : screen.controls()) {
+            const Control *shaft = screen.find(c->name().chopped(1));
+            const bool head = shaft && shaft->kind() == Kind::Line;
+            if (c->kind() == Kind::Line && c->visible() && c->name().startsWith("lnC") && !head)
+                wires << c;
+        }
+        for (int j = 0; j + 1 < width; ++j) {
+            const QRectF from = blockRect(h, blockOf(width, j)),
+                         to = blockRect(h, blockOf(width, j + 1));
+            QList<const Control *> reached;
+            for (const Control *w : wires)
+                if (touches(*w, from))
+                    reached << w;
+            bool joined = false;
+            for (qsizetype i = 0; i < reached.size() && !joined; ++i) {
+                joined = touches(*reached[i], to);
+                for (const Control *w : wires)
+                    if (!reached.contains(w))
+                        for (const QPointF &p : ends(*reached[i]))
+                            if (ends(*w).contains(p)) {
+                                reached << w;
+                                break;
+                            }
+            }
+            QVERIFY2(joined, qPrintable(QStringLiteral("bit %1 to bit %2").arg(j).arg(j + 1)));
+        }
+    }
+
+    void operandWeights_data() {
+        QTest::addColumn<int>("width");
+        for (int w = 2; w <= 8; ++w)
+            QTest::addRow("%d bits", w) << w;
+    }
+    void operandWeights() {
+        QFETCH(int, width);
+        Harness h;
+        h.toNbit(width, true);
+        for (int j = 0; j < width; ++j) {
+            const int block = blockOf(width, j);
+            const QString weight = QString::number(1 << j);
+            for (const char *operand : {"A", "B"}) {
+                const QString name = QStringLiteral("lbl%1%2").arg(operand).arg(block);
+                const QString readout = QStringLiteral("lblHamartar%1").arg(operand);
+                QVERIFY(h.click("frmNbit", name));
+                QCOMPARE(nbit(h, name).caption(), QStringLiteral("1"));
+                QCOMPARE(nbit(h, name).borderStyle(), 1);
+                QCOMPARE(nbit(h, readout).caption(), weight);
+            }
+            QCOMPARE(nbit(h, "lblHamartarS").caption(), QString::number(2 << j));
+            for (const char *operand : {"A", "B"}) {
+                const QString name = QStringLiteral("lbl%1%2").arg(operand).arg(block);
+                QVERIFY(h.click("frmNbit", name));
+                QCOMPARE(nbit(h, name).caption(), QStringLiteral("0"));
+                QCOMPARE(nbit(h, name).borderStyle(), 0);
+                QCOMPARE(nbit(h, QStringLiteral("lblHamartar%1").arg(operand)).caption(),
+                         QStringLiteral("0"));
+            }
+            QCOMPARE(nbit(h, "lblHamartarS").caption(), QStringLiteral("0"));
+        }
+        // The blocks the width hides cannot be clicked.
+        for (int block = 1; block <= 8; ++block)
+            if (!blocks.at(width - 2).contains(block))
+                QVERIFY(!h.click("frmNbit", QStringLiteral("lblA%1").arg(block)));
+    }
+
+    void overflowAtTheLimit_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("basque");
+        for (int w = 2; w <= 8; ++w)
+            QTest::addRow("%d bits", w) << w << (w % 2 == 0);
+    }
+    void overflowAtTheLimit() {
+        QFETCH(int, width);
+        QFETCH(bool, basque);
+        Harness h;
+        h.toNbit(width, basque);
+        const int l = limit(width);
+        enter(h, width, l, 0);
+        QCOMPARE(nbit(h, "lblHamartarA").caption(), QString::number(l));
+        QCOMPARE(nbit(h, "lblHamartarS").caption(), QString::number(l));
+        QVERIFY(!nbit(h, "lblOverflow").visible());
+        QCOMPARE(nbit(h, "lblHamartarS").foreColor(), qbColor(13));
+
+        const QString lowB = QStringLiteral("lblB%1").arg(blockOf(width, 0));
+        h.click("frmNbit", lowB);
+        QCOMPARE(nbit(h, "lblHamartarS").caption(), QString::number(l + 1));
+        QVERIFY(nbit(h, "lblOverflow").visible());
+        QCOMPARE(nbit(h, "lblOverflow").caption(), QStringLiteral("OVERFLOW"));
+        QCOMPARE(nbit(h, "lblHamartarS").foreColor(), qbColor(9));
+
+        h.click("frmNbit", lowB);
+        QCOMPARE(nbit(h, "lblHamartarS").caption(), QString::number(l));
+        QVERIFY(!nbit(h, "lblOverflow").visible());
+        QCOMPARE(nbit(h, "lblHamartarS").foreColor(), qbColor(13));
+
+        enter(h, width, 0, l);
+        QCOMPARE(nbit(h, "lblHamartarS").caption(), QString::number(2 * l));
+        QCOMPARE(nbit(h, "lblOverflow").visible(), true);
+    }
+
+    void waysOut_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("basque");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("chartStays");
+        QTest::newRow("back") << "imgAurr" << true << "frmAukera" << false;
+        QTest::newRow("back, Spanish") << "imgAurr" << false << "frmAukera" << false;
+        QTest::newRow("home") << "imgEtxe" << true << "frmPortada" << true;
+        QTest::newRow("exit") << "imgBukatu" << true << QString() << true;
+    }
+    void waysOut() {
+        QFETCH(QString, icon);
+        QFETCH(bool, basque);
+        QFETCH(QString, shown);
+        QFETCH(bool, chartStays);
+        Harness h;
+        h.toNbit(4, basque);
+        h.click("frmNbit", "lblBat");
+        QVERIFY(h.form("frmBalioak").isVisible());
+        QVERIFY(h.click("frmNbit", icon));
+        QVERIFY(!h.form("frmNbit").isLoaded());
+        if (shown.isEmpty()) {
+            QVERIFY(h.ending.ended);
+            return;
+        }
+        QVERIFY(h.form(shown).isVisible());
+        QCOMPARE(h.form("frmBalioak").isVisible(), chartStays);
+        QCOMPARE(h.form("frmBalioak").isLoaded(), chartStays);
+        if (shown == "frmPortada") {
+            QVERIFY(!h.form("frmAukera").isLoaded());
+            QVERIFY(!h.form("frmZenbat").isLoaded());
+        } else {
+            QCOMPARE(h.ctl("frmAukera", "lblNBit1").caption(),
+                     basque ? "n biteko ozmaila" : "sumador de n bits");
+            QVERIFY(h.form("frmZenbat").isLoaded()); // hidden, as the menu left it
+        }
+    }
+
+    // Leaving and coming back starts from the design state.
+    void aNewVisitStartsAfresh() {
+        Harness h;
+        h.toNbit(3, true);
+        enter(h, 3, 5, 6);
+        normalRun(h, 3);
+        h.click("frmNbit", "imgAurr");
+        h.click("frmAukera", "cmdNBit1");
+        h.click("frmZenbat", "Option2");
+        h.click("frmZenbat", "cmdOnartu");
+        QCOMPARE(nbit(h, "lblHamartarA").caption(), QStringLiteral("0"));
+        QCOMPARE(nbit(h, "lblA1").caption(), QStringLiteral("0"));
+        QCOMPARE(nbit(h, "cmdBatu").caption(), QStringLiteral("+"));
+        QVERIFY(!nbit(h, "lblEm1").visible());
+        QCOMPARE(int(h.program.nbit().kont), 1); // the window's variables outlive it
+        enter(h, 3, 5, 6);
+        normalRun(h, 3);
+        QCOMPARE(nbit(h, "lblS3").caption(), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_nbitscreen)
+#include "tst_nbitscreen.moc"
