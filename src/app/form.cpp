@@ -262,8 +262,11 @@ void Form::discardControls() {
     strokes.clear();
     byName.clear();
     // A handler of this window may still be running: let the objects go later.
-    for (auto &c : items)
+    for (auto &c : items) {
+        if (c->kind() == Kind::Timer)
+            c->setInterval(0); // a discarded timer ticks no more
         c.release()->deleteLater();
+    }
     items.clear();
     if (surface) {
         surface->hide();
