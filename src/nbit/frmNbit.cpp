@@ -5,6 +5,8 @@
 #include "app/palette.h"
 #include "app/program.h"
 #include "frmBalioak.h"
+#include "onebit/frmBitbat.h"
+#include "onebit/ozmaila.h"
 #include "screens/frmAukera.h"
 #include "screens/frmPortada.h"
 #include "screens/frmZenbat.h"
@@ -319,6 +321,8 @@ frmNbit::frmNbit(Program &program)
     for (int b = 1; b <= nbit::blocks; ++b)
         for (const QString operand : {"A", "B"})
             onClick(named("lbl" + operand, b), [this, b, operand] { operandClicked(b, operand); });
+    for (int b = 1; b <= nbit::blocks; ++b)
+        onClick(named("lblBatura", b), [this, b] { blockClicked(b); });
     onClick(QStringLiteral("cmdBatu"), [this] { cmdBatu_Click(); });
     onClick(QStringLiteral("cmdPausoka"), [this] { cmdPausoka_Click(); });
     onTick(QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
@@ -716,4 +720,30 @@ void frmNbit::lblBat_Click() {
     }
     if (rows >= 2)
         showChartRows(rows);
+}
+
+// A block opens in the one-bit trainer with its operand bits and the carry that
+// reached it, as the carry value label on its incoming wire shows it.
+void frmNbit::blockClicked(int block) {
+    const auto source = nbit::carryInSource(width(), block);
+    OpenStageInOneBitTrainer(num::int16(ctl(named("lblA", block)).caption()),
+                             num::int16(ctl(named("lblB", block)).caption()),
+                             source ? num::int16(ctl(*source).caption()) : int16_t(0));
+}
+
+void frmNbit::OpenStageInOneBitTrainer(int16_t a, int16_t b, int16_t c) {
+    frmBitbat &stage = program().bitbat();
+    stage.setVisible(true);
+    const QStringList inputs{"lblA0", "lblB0", "lblC0"};
+    stage.ctl("lblA0").setCaption(num::text(a));
+    stage.ctl("lblB0").setCaption(num::text(b));
+    stage.ctl("lblC0").setCaption(num::text(c));
+    for (const QString &input : inputs)
+        stage.ctl(input).setEnabled(false);
+    for (const QString &icon : icons)
+        stage.ctl(icon).setVisible(false);
+    stage.ctl("imgAurr2").setVisible(true);
+    Ozmaila::MarkTruthTableRow(stage, num::int16(stage.ctl("lblC0").caption()),
+                               num::int16(stage.ctl("lblA0").caption()),
+                               num::int16(stage.ctl("lblB0").caption()));
 }

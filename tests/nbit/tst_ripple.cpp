@@ -6,7 +6,9 @@
 
 #include "app/palette.h"
 
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using namespace facts;
 
@@ -483,6 +485,23 @@ private slots:
         QVERIFY(!nbit(h, "cmdBatu").fontBold());
         QVERIFY(!h.program.nbit().runUnderWay());
         QCOMPARE(nbit(h, "Timer1").interval(), 0);
+    }
+
+    // Closed from outside in the middle of a run, the screen goes with its timer:
+    // nothing ticks into a window that no longer has controls.
+    void aTimerStopsWithItsWindow() {
+        Harness h;
+        h.toNbit(4, true);
+        h.click("frmNbit", "cmdBatu");
+        tick(h);
+        QPointer<Control> timer = &nbit(h, "Timer1");
+        const QTimer *clock = timer->findChild<QTimer *>();
+        QVERIFY(clock && clock->isActive());
+        h.form("frmNbit").closedFromOutside();
+        QVERIFY(h.ending.ended);
+        QVERIFY(!h.form("frmNbit").isLoaded());
+        QVERIFY(timer); // let go later, as a handler may still be running
+        QVERIFY(!clock->isActive());
     }
 
     // A light-blue carry-out label stays so in the next run of the same visit.

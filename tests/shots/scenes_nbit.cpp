@@ -1,8 +1,5 @@
 // The n-bit trainer at several widths, before and after a run, its timing chart
-// and one stage opened in the one-bit trainer, in both languages.  Accepting the
-// start-up notice switches the fake display to 1024 by 768; each scene then
-// gives the shot's size back as the host area, so the windows are seen scaled
-// onto it as on a virtual display.
+// and one stage opened in the one-bit trainer, in both languages.
 
 #include "scenes.h"
 
@@ -28,13 +25,7 @@ void run(Harness &h) {
 }
 
 void scene(const QString &name, const std::function<void(Harness &)> &reach) {
-    scenes().append({name,
-                     [reach](Harness &h) {
-                         const QRect host = h.display.hostArea();
-                         reach(h);
-                         h.display.setHostArea(host);
-                     },
-                     QSize()});
+    scenes().append({name, reach, QSize()});
 }
 
 struct Example {
@@ -71,6 +62,13 @@ const bool registered = [] {
             h.ctl("frmNbit", "Timer1").tick();
         h.click("frmNbit", "lblBat");
     });
+    for (bool basque : {true, false})
+        scene(QStringLiteral("nbit-8bit-%1-stage").arg(basque ? "eu" : "es"), [basque](Harness &h) {
+            h.toNbit(8, basque);
+            enter(h, 8, 181, 110);
+            run(h);
+            h.click("frmNbit", "lblBatura4"); // bit 5: A 1, B 1, carry-in 1
+        });
     return true;
 }();
 

@@ -1,0 +1,143 @@
+// A block of the n-bit screen opened on its own in the one-bit trainer.
+
+#include "nbit/adderfacts.h"
+
+#include <QTest>
+
+using namespace facts;
+
+namespace {
+
+Control &oneBit(Harness &h, const QString &control) {
+    return h.ctl(QStringLiteral("frmBitbat"), control);
+}
+
+// Opens a block, reads the one-bit screen's inputs and returns to the n-bit screen.
+QString opened(Harness &h, int block, const QString &input) {
+    if (!h.click("frmNbit", QStringLiteral("lblBatura%1").arg(block)))
+        return QStringLiteral("not opened");
+    const QString caption = oneBit(h, input).caption();
+    h.click("frmBitbat", "imgAurr2");
+    return caption;
+}
+
+} // namespace
+
+class tst_drilldown : public QObject {
+    Q_OBJECT
+private slots:
+    void opensTheStageWithItsInputs() {
+        Harness h;
+        h.toNbit(3, true);
+        h.click("frmNbit", "lblA2");
+        h.click("frmNbit", "lblB2");
+        const QStringList before = snapshot(h.form("frmNbit"));
+        QVERIFY(h.click("frmNbit", "lblBatura2"));
+        Form &stage = h.form("frmBitbat");
+        QVERIFY(stage.isVisible());
+        QVERIFY(stage.stackOrder() > h.form("frmNbit").stackOrder());
+        QCOMPARE(oneBit(h, "lblA0").caption(), QStringLiteral("1"));
+        QCOMPARE(oneBit(h, "lblB0").caption(), QStringLiteral("1"));
+        QCOMPARE(oneBit(h, "lblC0").caption(), QStringLiteral("0"));
+        // Row 3 of the table: carry-in 0, A 1, B 1.
+        QCOMPARE(oneBit(h, "imgZirk").top(), oneBit(h, "lblTaula3").top() + 3 * 480);
+        for (const char *icon : {"imgEtxe", "imgAurr", "imgBukatu"})
+            QVERIFY(!oneBit(h, icon).visible());
+        QVERIFY(oneBit(h, "imgAurr2").visible());
+        for (const char *input : {"lblA0", "lblB0", "lblC0"}) {
+            QVERIFY(!h.click("frmBitbat", input));
+            QCOMPARE(oneBit(h, input).borderStyle(), 0);
+        }
+        QCOMPARE(oneBit(h, "lblA0").caption(), QStringLiteral("1"));
+
+        // The return icon uncovers the n-bit screen as it was.
+        QVERIFY(h.click("frmBitbat", "imgAurr2"));
+        QVERIFY(!stage.isLoaded());
+        QVERIFY(h.form("frmNbit").isVisible());
+        QCOMPARE(snapshot(h.form("frmNbit")), before);
+    }
+
+    // After a run with a single carry, into the block of bit `into`, only that
+    // block opens with carry-in 1; before any run every block opens with 0.
+    void carryInOfEveryBlock_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("into"); // 0: no run
+        for (int w = 2; w <= 8; ++w)
+            for (int into = 0; into < w; ++into)
+                QTest::addRow("%d bits, carry into bit %d", w, into) << w << into;
+    }
+    void carryInOfEveryBlock() {
+        QFETCH(int, width);
+        QFETCH(int, into);
+        Harness h;
+        h.toNbit(width, true);
+        if (into == 0) {
+            enter(h, width, limit(width), limit(width));
+        } else {
+            const int both = 1 << (into - 1);
+            enter(h, width, both, both);
+            normalRun(h, width);
+            QCOMPARE(add(width, both, both).carries[into - 1], QStringLiteral("1"));
+        }
+        for (int j = 0; j < width; ++j) {
+            const int block = blockOf(width, j);
+            const QString expected = into != 0 && j == into ? "1" : "0";
+            QCOMPARE(opened(h, block, "lblC0"), expected);
+        }
+    }
+
+    void blockFourReadsTheWireItStandsOn_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("6 bits") << 6 << "lblEm22";
+        QTest::newRow("8 bits") << 8 << "lblEm7";
+    }
+    void blockFourReadsTheWireItStandsOn() {
+        QFETCH(int, width);
+        QFETCH(QString, source);
+        Harness h;
+        h.toNbit(width, true);
+        enter(h, width, limit(width), 1);
+        normalRun(h, width);
+        for (const QString &label : allCarryLabels)
+            if (label != source)
+                nbit(h, label).setCaption("0");
+        QCOMPARE(opened(h, 4, "lblC0"), QStringLiteral("1"));
+        nbit(h, source).setCaption("0");
+        QCOMPARE(opened(h, 4, "lblC0"), QStringLiteral("0"));
+    }
+
+    void blockEightAlwaysOpensWithCarryInZero_data() {
+        QTest::addColumn<int>("width");
+        for (int w = 6; w <= 8; ++w)
+            QTest::addRow("%d bits", w) << w;
+    }
+    void blockEightAlwaysOpensWithCarryInZero() {
+        QFETCH(int, width);
+        Harness h;
+        h.toNbit(width, true);
+        enter(h, width, limit(width), limit(width));
+        normalRun(h, width);
+        for (const QString &label : allCarryLabels)
+            nbit(h, label).setCaption("1");
+        QCOMPARE(opened(h, 8, "lblC0"), QStringLiteral("0"));
+        QCOMPARE(opened(h, 8, "lblA0"), QStringLiteral("1"));
+        QCOMPARE(opened(h, 8, "lblB0"), QStringLiteral("1"));
+    }
+
+    void threeBitRoadOfTheOverview() {
+        Harness h;
+        h.toNbit(3, true);
+        enter(h, 3, 3, 1);
+        normalRun(h, 3);
+        QVERIFY(h.click("frmNbit", "lblBatura2"));
+        QCOMPARE(oneBit(h, "lblA0").caption(), QStringLiteral("1"));
+        QCOMPARE(oneBit(h, "lblB0").caption(), QStringLiteral("0"));
+        QCOMPARE(oneBit(h, "lblC0").caption(), QStringLiteral("1"));
+        // Row 6: carry-in 1, A 1, B 0.
+        QCOMPARE(oneBit(h, "imgZirk").top(), oneBit(h, "lblTaula3").top() + 6 * 480);
+    }
+};
+
+QTEST_MAIN(tst_drilldown)
+#include "tst_drilldown.moc"
