@@ -24,6 +24,11 @@ QString named(const QString &base, int k) {
 }
 
 const QColor magenta(255, 0, 255), red(255, 0, 0), blue(0, 0, 255);
+
+// A caption in the language of the cover's flag: -1 Basque, anything else Spanish.
+QString inLanguage(int16_t euskera, const char *basque, const char *spanish) {
+    return QString::fromUtf8(euskera == -1 ? basque : spanish);
+}
 const QString blockCaption = QStringLiteral("       FA");
 const QStringList icons{"imgEtxe", "imgAurr", "imgBukatu"};
 const QStringList workSigns{"imgLanean", "imgLanean2"};
@@ -350,6 +355,7 @@ QList<Design> frmNbit::layout() const {
     };
     rows += readouts();
     rows += carryChain();
+    // As designed the screen shows the blocks of the two-bit adder.
     for (const BlockPlace &p : blockPlaces) {
         for (const Design &d : blockFamily(p))
             rows.append(shownAsDesigned(d, nbit::isShown(nbit::minWidth, p.block)));
@@ -412,12 +418,6 @@ bool frmNbit::paintControl(QPainter &p, const Control &c) {
 int frmNbit::width() {
     return program().zenbat().width();
 }
-
-namespace {
-QString inLanguage(int16_t euskera, const char *basque, const char *spanish) {
-    return QString::fromUtf8(euskera == -1 ? basque : spanish);
-}
-} // namespace
 
 // An operand bit toggles and its operand's readout follows by the bit's weight
 // at this width.

@@ -8,8 +8,6 @@
 
 #include <cstdint>
 
-class frmBalioak;
-
 class frmNbit : public FullScreenForm {
 public:
     explicit frmNbit(Program &program);
@@ -18,7 +16,9 @@ public:
     int16_t alt = 0;  // height of the timing chart with one row
     int16_t zut = 0;  // lower end of the chart's column rules with one row
 
-    // Whether a run has started and its last step has not yet been performed.
+    // Whether a run has started and its last step has not yet been performed;
+    // in step-by-step mode it tells a press that starts a run from one that
+    // performs the next step.
     bool runUnderWay() const { return running; }
 
     void cmdBatu_Click();
