@@ -90,8 +90,8 @@ protected:
 
     void mouseMoveEvent(QMouseEvent *e) override {
         Control *c = hit(e->position());
-        setCursor(c && c->props().hand && c->enabled() ? owner.program().handCursor()
-                                                       : QCursor(Qt::ArrowCursor));
+        const bool hand = c ? c->props().hand && c->enabled() : owner.takesBackgroundClicks();
+        setCursor(hand ? owner.program().handCursor() : QCursor(Qt::ArrowCursor));
         owner.pointerMoved(c ? c->name() : QString());
     }
 
@@ -222,6 +222,7 @@ private:
 
     Form &owner;
     QString pressedOn;
+    const QString background = QStringLiteral("(background)");
 };
 
 Form::Form(Program &program, const QString &name, const WindowStyle &style)
@@ -414,6 +415,14 @@ void Form::pointerMoved(const QString &controlOrEmpty) {
     const Handler h = moves.value(controlOrEmpty);
     if (c && c->clickable() && h)
         h();
+}
+
+bool Form::clickBackground() {
+    if (!isVisible() || !formClick)
+        return false;
+    const Handler h = formClick;
+    h();
+    return true;
 }
 
 void Form::pressed(const QString &name, bool down) {

@@ -83,6 +83,9 @@ public:
     // when the control could be clicked (shown, enabled, window shown).
     bool click(const QString &name);
     void pointerMoved(const QString &controlOrEmpty);
+    // A click on the window itself, outside its controls.
+    bool clickBackground();
+    bool takesBackgroundClicks() const { return bool(formClick); }
     void pressed(const QString &name, bool down);
 
     // The top-level widget while loaded.
@@ -120,6 +123,7 @@ protected:
     void onMouseUp(const QString &control, Handler h) { ups[control] = std::move(h); }
     void onTick(const QString &timer, Handler h) { ticks[timer] = std::move(h); }
     void onFormMouseMove(Handler h) { formMove = std::move(h); }
+    void onFormClick(Handler h) { formClick = std::move(h); }
 
     WindowStyle windowStyle;
 
@@ -138,7 +142,7 @@ private:
     QHash<QString, Control *> byName;
     QPointer<FormSurface> surface;
     QHash<QString, Handler> clicks, moves, downs, ups, ticks;
-    Handler formMove;
+    Handler formMove, formClick;
     QList<Stroke> strokes;
     int drawWidth = 1;
     QColor drawColor = Qt::black;

@@ -8,14 +8,24 @@
 
 frmBalioak::frmBalioak(Program &program)
     : Form(program, QStringLiteral("frmBalioak"),
-           {WindowStyle::Panel, 8775, 1755, QStringLiteral("circuit_chart"), QString()}) {}
+           {WindowStyle::Panel, 8775, 1755, QStringLiteral("circuit_chart"), QString()}) {
+    // The chart has no close box and may grow over the n-bit screen's buttons in
+    // the middle of a step-by-step run: a click anywhere on it puts it away, and
+    // the result row's header brings it back.
+    const auto putAway = [this] { hide(); };
+    onFormClick(putAway);
+    for (const Design &d : layout())
+        if (d.kind == Kind::Label)
+            onClick(d.name, putAway);
+}
 
 QList<Design> frmBalioak::layout() const {
     const QColor red(255, 0, 0);
     QList<Design> rows{
         Design::label("lblBalioak", 360, 480, 7815, 495,
                       " T     S0 S1 S2 S3 S4 S5 S6 S7     C0 C1 C2 C3 C4 C5 C6 C7")
-            .font(12, true),
+            .font(12, true)
+            .clickable(),
     };
     for (int k = 0; k <= 8; ++k) {
         const double y = 840 + 600 * k;
@@ -25,12 +35,15 @@ QList<Design> frmBalioak::layout() const {
     }
     for (int k = 1; k <= 8; ++k) {
         const double top = 360 + 600 * k;
-        rows.append(
-            Design::label(item("lb", k), 360, top, 375, 375, QString::number(2 * k)).font(12));
+        rows.append(Design::label(item("lb", k), 360, top, 375, 375, QString::number(2 * k))
+                        .font(12)
+                        .clickable());
         if (k >= 2)
             rows.last().hidden();
-        rows.append(Design::label(item("lbl", k), 960, top, 3255, 375).font(12).colour(red));
-        rows.append(Design::label(item("lblC", k), 4440, top, 3375, 375).font(12).colour(red));
+        rows.append(
+            Design::label(item("lbl", k), 960, top, 3255, 375).font(12).colour(red).clickable());
+        rows.append(
+            Design::label(item("lblC", k), 4440, top, 3375, 375).font(12).colour(red).clickable());
     }
     rows.append(Design::line(item("zu", 0), 840, 360, 840, 1560).border(Qt::black, 4));
     rows.append(Design::line(item("zu", 1), 4320, 360, 4320, 1560).border(Qt::black, 4));

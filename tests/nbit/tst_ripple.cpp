@@ -428,6 +428,28 @@ private slots:
         QCOMPARE(chart(h, "zu(1)").y2(), double(ruleEnd));
     }
 
+    // Grown over the continue button in the middle of a step-by-step run, the
+    // chart is put away by a click on it, and the run can go on.
+    void chartPutAwayByAClick() {
+        Harness h;
+        h.toNbit(8, true);
+        h.click("frmNbit", "cmdPausoka");
+        h.click("frmNbit", "cmdBatu");
+        for (int press = 0; press < 10; ++press)
+            h.click("frmNbit", "cmdBatu");
+        QVERIFY(h.click("frmNbit", "lblBat"));
+        Form &chart = h.form("frmBalioak");
+        const QRect button = h.ctl("frmNbit", "cmdBatu").widget()->geometry();
+        QVERIFY(chart.window()->geometry().intersects(button));
+        QVERIFY(h.click("frmBalioak", "lbl(2)"));
+        QVERIFY(!chart.isVisible());
+        QVERIFY(h.click("frmNbit", "lblBat"));
+        QVERIFY(chart.isVisible());
+        QVERIFY(chart.clickBackground());
+        QVERIFY(!chart.isVisible());
+        QCOMPARE(h.ctl("frmNbit", "cmdBatu").caption(), QStringLiteral("SEGI"));
+    }
+
     // During a run only the continue button of a step-by-step run takes clicks.
     void disabledDuringARunIgnoresClicks_data() {
         QTest::addColumn<bool>("stepByStep");

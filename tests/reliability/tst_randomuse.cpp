@@ -5,6 +5,7 @@
 //
 // A longer run by hand:  OZMAILA_RANDOM_EVENTS=200000 OZMAILA_RANDOM_START=7 tst_randomuse
 
+#include "nbit/adderfacts.h"
 #include "support/harness.h"
 
 #include <QCoreApplication>
@@ -13,17 +14,6 @@
 #include <random>
 
 namespace {
-
-// The block that holds each bit, by width (bit 0 first).
-const QList<QList<int>> blocksByWidth{{},
-                                      {},
-                                      {1, 2},
-                                      {1, 2, 3},
-                                      {1, 2, 4, 5},
-                                      {1, 2, 4, 5, 6},
-                                      {8, 1, 2, 4, 5, 6},
-                                      {8, 1, 2, 3, 7, 4, 5},
-                                      {8, 1, 2, 3, 7, 4, 5, 6}};
 
 bool isOne(const Control &c) {
     return c.caption() == QLatin1String("1");
@@ -35,13 +25,27 @@ struct Action {
     double weight = 1;
 };
 
+// The controls that take a person on from where they are: the navigation icons,
+// the buttons that accept, run or continue, and the timing chart, which a click
+// puts away.  One of them must always be within reach (on a window in front or
+// on an uncovered part of one behind), or a running animation must be on its way.
+bool leadsOn(const Form &f, const QString &control) {
+    static const QStringList ways{"imgEtxe",    "imgAurr",    "imgAurr2", "imgBukatu",  "cmdOnartu",
+                                  "cmdOnartu1", "cmdOnartu2", "cmdBatu",  "cmdBitbat1", "cmdNBit1"};
+    return ways.contains(control) || f.name() == "frmBalioak";
+}
+
 // Leaving a screen is less tempting than working on it, so that every screen is
 // reached and runs get finished between the ways out.
 double weightOf(const QString &control) {
     if (control == "imgBukatu" || control == "cmdOnartu2")
         return 0.03;
-    if (control == "imgEtxe" || control == "imgAurr" || control == "imgAurr2")
+    if (control == "imgEtxe" || control == "imgAurr")
         return 0.2;
+    if (control.startsWith("lblBatura")) // opening a stage leaves the n-bit screen
+        return 0.3;
+    if (control == "cmdBatu" || control == "cmdPausoka")
+        return 4;
     return 1;
 }
 
@@ -56,7 +60,7 @@ public:
                 begin();
             const QList<Action> actions = possibleActions();
             if (!wayOut)
-                return failure("nothing to click in the window in front and nothing running");
+                return failure("no way on within reach and nothing running");
             const Action &a = choose(actions);
             remember(a.description);
             a.perform();
@@ -143,7 +147,7 @@ private:
                     centre = c->widget()->mapTo(f->window(), c->widget()->rect().center());
                 if (!uncovered(shown, f, centre))
                     continue;
-                wayOut = wayOut || (takesClicks && f == shown.last());
+                wayOut = wayOut || (takesClicks && leadsOn(*f, c->name()));
                 if (takesClicks)
                     actions.append({"click " + where,
                                     [this, f, name = c->name()] {
@@ -190,9 +194,8 @@ private:
 
     int operand(Form &nbit, const QString &letter, int w) const {
         int value = 0;
-        const QList<int> &blocks = blocksByWidth.at(w);
-        for (int j = 0; j < blocks.size(); ++j)
-            if (isOne(nbit.ctl(QStringLiteral("lbl%1%2").arg(letter).arg(blocks.at(j)))))
+        for (int j = 0; j < w; ++j)
+            if (isOne(nbit.ctl(QStringLiteral("lbl%1%2").arg(letter).arg(facts::blockOf(w, j)))))
                 value += 1 << j;
         return value;
     }
@@ -207,7 +210,9 @@ private:
         } else if (f.name() == "frmNbit" && name == "cmdBatu" && !nbitRun.active &&
                    (caption == "+" || caption == "SEGI" || caption == "SEGUIR")) {
             const int w = width();
-            nbitRun = {true, caption == "+", w, operand(f, "A", w) + operand(f, "B", w), 0};
+            // A step-by-step run counts its starting press as its first step.
+            const bool normal = caption == "+";
+            nbitRun = {true, normal, w, operand(f, "A", w) + operand(f, "B", w), normal ? 0 : 1};
         } else if (f.name() == "frmNbit" && name == "cmdBatu" && nbitRun.active &&
                    !nbitRun.normal) {
             ++nbitRun.steps;
