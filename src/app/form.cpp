@@ -131,7 +131,10 @@ private:
             return;
         const QTransform t = owner.toPixels();
         const double k = owner.pixelsPerTwip() * twipsPerDesignPixel; // pixels per design pixel
-        const QRectF box(-t.dx() / k, -t.dy() / k, width() / k, height() / k);
+        const QPointF origin = owner.windowStyle.backgroundFromWindowCorner
+                                   ? QPointF()
+                                   : QPointF(-t.dx() / k, -t.dy() / k);
+        const QRectF box(origin, QSizeF(width() / k, height() / k));
         p.drawPixmap(0, 0, pictures::view(name, box, size(), devicePixelRatioF()));
     }
 

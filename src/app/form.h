@@ -29,9 +29,10 @@ struct WindowStyle {
         Panel   // borderless, at the host's top left corner
     };
     Type type = Screen;
-    double width = 15360, height = 11520; // client size in twips
-    QString background;                   // picture drawn from the canvas' top left
-    QString caption;                      // the stored caption, used as the window title
+    double width = 15360, height = 11520;    // client size in twips
+    QString background;                      // picture drawn from the canvas' top left
+    QString caption;                         // the stored caption, used as the window title
+    bool backgroundFromWindowCorner = false; // or from the window's, margins and all
 };
 
 class Form : public QObject {
