@@ -20,8 +20,9 @@ public:
         });
         onMouseDown("lblHit", [this] { ++presses; });
         onTick("Timer1", [this] { ++ticks; });
+        onFormClick([this] { ++backgroundClicks; });
     }
-    int clicks = 0, presses = 0, ticks = 0;
+    int clicks = 0, presses = 0, ticks = 0, backgroundClicks = 0;
     bool unloadOnClick = false;
 
 protected:
@@ -108,6 +109,39 @@ private slots:
         form.ctl("lblHit").setEnabled(false);
         QTest::mouseClick(w, Qt::LeftButton, {}, onHit);
         QCOMPARE(form.clicks, 1);
+    }
+
+    void theBareWindowTakesItsOwnClicks() {
+        Harness h;
+        Sample form(h.program);
+        form.show();
+        QWidget *w = form.window();
+        const QPoint bare = form.toPixels().map(QPointF(9000, 9000)).toPoint();
+        QTest::mouseClick(w, Qt::LeftButton, {}, bare);
+        QCOMPARE(form.backgroundClicks, 1);
+        QTest::mouseMove(w, bare);
+        QCOMPARE(w->cursor().shape(), Qt::BitmapCursor); // it takes clicks: the hand
+        // Pressed on a control and released on the bare window is no click at all.
+        const QPoint onHit = form.toPixels().map(QPointF(2250, 1875)).toPoint();
+        QTest::mousePress(w, Qt::LeftButton, {}, onHit);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, bare);
+        QCOMPARE(form.backgroundClicks, 1);
+        QCOMPARE(form.clicks, 0);
+    }
+
+    void aDiscardedSurfaceIgnoresWhatStillReachesIt() {
+        Harness h;
+        Sample form(h.program);
+        form.show();
+        QPointer<QWidget> old = form.window();
+        form.unload();
+        form.show(); // a new surface for the same window
+        QVERIFY(old && old != form.window());
+        const QPoint onHit = form.toPixels().map(QPointF(2250, 1875)).toPoint();
+        QTest::mouseClick(old, Qt::LeftButton, {}, onHit);
+        old->resize(old->size() + QSize(1, 1));
+        old->repaint();
+        QCOMPARE(form.clicks, 0);
     }
 
     void aClickThatUnloadsItsWindowIsSafe() {

@@ -1,0 +1,223 @@
+#include "formSurface.h"
+
+#include "displaymode.h"
+#include "form.h"
+#include "palette.h"
+#include "pictures.h"
+#include "program.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+constexpr double twipsPerDesignPixel = DisplayMode::twipsPerPixel;
+const QString background = QStringLiteral("(background)");
+} // namespace
+
+FormSurface::FormSurface(Form &owner) : QWidget(nullptr), form(&owner) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    setWindowTitle(owner.windowStyle.caption);
+    setObjectName(owner.name());
+    switch (owner.windowStyle.type) {
+    case WindowStyle::Dialog:
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        break;
+    case WindowStyle::Screen:
+    case WindowStyle::Panel:
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    }
+}
+
+Form *FormSurface::live() const {
+    return form && form->window() == this ? form.data() : nullptr;
+}
+
+Control *FormSurface::hit(QPointF pixel) const {
+    Form *f = live();
+    if (!f)
+        return nullptr;
+    const QPointF p = f->toPixels().inverted().map(pixel);
+    const QList<Control *> all = f->controls();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Control *c = *it;
+        const Kind k = c->kind();
+        if (!c->visible() || (k != Kind::Label && k != Kind::Image && k != Kind::PictureBox))
+            continue;
+        if (QRectF(c->left(), c->top(), c->width(), c->height()).contains(p))
+            return c;
+    }
+    return nullptr;
+}
+
+void FormSurface::paintEvent(QPaintEvent *) {
+    Form *f = live();
+    if (!f)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintBackground(p, *f);
+    const QTransform t = f->toPixels();
+    for (Control *c : f->controls()) {
+        if (!c->visible())
+            continue;
+        p.save();
+        if (!f->paintControl(p, *c))
+            paintControl(p, *f, t, *c);
+        p.restore();
+    }
+    for (const Form::Stroke &s : f->drawing())
+        paintLine(p, *f, t, s.line, s.width, s.colour);
+}
+
+void FormSurface::mouseMoveEvent(QMouseEvent *e) {
+    Form *f = live();
+    if (!f)
+        return;
+    Control *c = hit(e->position());
+    const bool hand = c ? c->props().hand && c->enabled() : f->takesBackgroundClicks();
+    setCursor(hand ? f->program().handCursor() : QCursor(Qt::ArrowCursor));
+    f->pointerMoved(c ? c->name() : QString());
+}
+
+void FormSurface::mousePressEvent(QMouseEvent *e) {
+    Form *f = live();
+    if (!f)
+        return;
+    Control *c = hit(e->position());
+    pressedOn = c ? c->name() : background;
+    if (c)
+        f->pressed(pressedOn, true);
+}
+
+// A click is a press and a release over the same control, or over the bare window.
+void FormSurface::mouseReleaseEvent(QMouseEvent *e) {
+    const QString was = std::exchange(pressedOn, QString());
+    Form *f = live();
+    if (!f || was.isEmpty())
+        return;
+    if (was != background)
+        f->pressed(was, false);
+    if (!live()) // the release handler may have closed the window
+        return;
+    Control *c = hit(e->position());
+    if (was == background && !c)
+        f->clickBackground();
+    else if (c && c->name() == was)
+        f->click(was);
+}
+
+void FormSurface::closeEvent(QCloseEvent *e) {
+    e->ignore();
+    if (Form *f = live())
+        f->closedFromOutside();
+}
+
+void FormSurface::resizeEvent(QResizeEvent *) {
+    if (Form *f = live())
+        for (Control *c : f->controls())
+            f->placeWidget(*c);
+}
+
+void FormSurface::paintBackground(QPainter &p, Form &f) {
+    const QString &name = f.windowStyle.background;
+    if (name.isEmpty())
+        return;
+    const QTransform t = f.toPixels();
+    const double k = f.pixelsPerTwip() * twipsPerDesignPixel; // pixels per design pixel
+    const QPointF origin =
+        f.windowStyle.backgroundFromWindowCorner ? QPointF() : QPointF(-t.dx() / k, -t.dy() / k);
+    const QRectF box(origin, QSizeF(width() / k, height() / k));
+    p.drawPixmap(0, 0, pictures::view(name, box, size(), devicePixelRatioF()));
+}
+
+void FormSurface::paintControl(QPainter &p, Form &f, const QTransform &t, const Control &c) {
+    const Design &d = c.props();
+    const QRectF r(d.left, d.top, d.width, d.height);
+    switch (d.kind) {
+    case Kind::Label:
+        paintLabel(p, f, t, c, r);
+        break;
+    case Kind::Image:
+    case Kind::PictureBox: {
+        const QRectF px = t.mapRect(r);
+        if (!d.picture.isEmpty())
+            p.drawPixmap(px.topLeft(),
+                         pictures::rendered(d.picture, px.size(), devicePixelRatioF()));
+        if (d.borderStyle)
+            paintBorder(p, f, px);
+        break;
+    }
+    case Kind::Shape: {
+        p.setTransform(t);
+        const double w = d.borderWidth * twipsPerDesignPixel;
+        p.setPen(QPen(d.borderColor, w));
+        p.setBrush(Qt::NoBrush);
+        const QRectF inside = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
+        switch (d.shapeType) {
+        case ShapeType::Rectangle:
+            p.drawRect(inside);
+            break;
+        case ShapeType::RoundedSquare:
+            p.drawRoundedRect(inside, r.width() / 8, r.height() / 8);
+            break;
+        case ShapeType::Oval:
+            p.drawEllipse(inside);
+            break;
+        }
+        break;
+    }
+    case Kind::Line:
+        paintLine(p, f, t, QLineF(d.x1, d.y1, d.x2, d.y2), d.borderWidth, d.borderColor);
+        break;
+    default:
+        break;
+    }
+}
+
+// A wire in whole device pixels, its ends on pixel centres when its width is
+// odd, so that a 1-pixel black wire stays one crisp black pixel wide.
+void FormSurface::paintLine(QPainter &p, Form &f, const QTransform &t, const QLineF &twips,
+                            int designWidth, const QColor &colour) {
+    const double ratio = devicePixelRatioF();
+    const double pen =
+        std::max(1.0, std::round(designWidth * twipsPerDesignPixel * f.pixelsPerTwip() * ratio));
+    const double centre = std::fmod(pen, 2) == 1 ? 0.5 : 0;
+    const auto snap = [&](QPointF at) {
+        at = t.map(at) * ratio;
+        return QPointF(std::floor(at.x()) + centre, std::floor(at.y()) + centre) / ratio;
+    };
+    p.setPen(QPen(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(snap(twips.p1()), snap(twips.p2()));
+}
+
+void FormSurface::paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c,
+                             const QRectF &r) {
+    const Design &d = c.props();
+    QRectF px = t.mapRect(r);
+    p.setFont(f.labelFont(d));
+    const int flags = (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+                      (d.autoSize ? 0 : Qt::TextWordWrap);
+    if (d.autoSize) // sized to its text, from its top left corner
+        px.setSize(p.fontMetrics().boundingRect(QRect(), flags, d.caption).size());
+    if (d.opaque)
+        p.fillRect(px, d.back);
+    if (d.borderStyle)
+        paintBorder(p, f, px);
+    p.setPen(d.enabled ? d.fore : qbColor(8));
+    p.setClipRect(px);
+    const double inset = d.borderStyle ? f.borderPixels() : 0;
+    p.drawText(px.adjusted(inset, inset, -inset, -inset), flags, d.caption);
+}
+
+void FormSurface::paintBorder(QPainter &p, Form &f, const QRectF &px) {
+    const double w = f.borderPixels();
+    p.setPen(QPen(Qt::black, w));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(px.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+}

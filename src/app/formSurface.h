@@ -1,0 +1,41 @@
+#pragma once
+// The top-level widget of a loaded window: paints the background, the painted
+// controls and the surface drawing, and turns mouse events into the window's
+// events.
+
+#include <QPointer>
+#include <QWidget>
+
+class Control;
+class Form;
+
+class FormSurface : public QWidget {
+public:
+    explicit FormSurface(Form &owner);
+
+    // The topmost shown control under a point that takes mouse events.
+    Control *hit(QPointF pixel) const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    // The window this surface shows, while it still shows it: a discarded
+    // surface may still get events from the platform before it is deleted.
+    Form *live() const;
+
+    void paintBackground(QPainter &p, Form &f);
+    void paintControl(QPainter &p, Form &f, const QTransform &t, const Control &c);
+    void paintLine(QPainter &p, Form &f, const QTransform &t, const QLineF &twips, int designWidth,
+                   const QColor &colour);
+    void paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c, const QRectF &r);
+    void paintBorder(QPainter &p, Form &f, const QRectF &px);
+
+    QPointer<Form> form;
+    QString pressedOn; // a control's name, the background, or nothing
+};
