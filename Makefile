@@ -24,7 +24,6 @@ test: build
 	cmake -S . -B $(SANITIZED) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOZMAILA_SANITIZE=ON
 	cmake --build $(SANITIZED) -j $(JOBS) --target tst_randomuse
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/leaks.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(SANITIZED)/tests/tst_randomuse
 
