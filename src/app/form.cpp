@@ -5,10 +5,12 @@
 #include "pictures.h"
 #include "program.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QWidget>
 #include <cmath>
 #include <stdexcept>
@@ -267,6 +269,24 @@ QTransform Form::toPixels() const {
 
 QFont Form::labelFont(const Design &d) const {
     return twipFont(d, pixelsPerTwip());
+}
+
+QList<double> Form::tokenCentres(const Control &label, const QRegularExpression &token) const {
+    const QRectF px =
+        toPixels().mapRect(QRectF(label.left(), label.top(), label.width(), label.height()));
+    const QString &text = label.caption();
+    const QFontMetricsF metrics(labelFont(label.props()));
+    const double inset = label.borderStyle() ? borderPixels() : 0;
+    const double left = label.props().centred
+                            ? px.center().x() - metrics.horizontalAdvance(text) / 2
+                            : px.left() + inset;
+    QList<double> centres;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        centres.append(left + metrics.horizontalAdvance(text.left(m.capturedStart())) +
+                       metrics.horizontalAdvance(m.captured()) / 2);
+    }
+    return centres;
 }
 
 double Form::borderPixels() const {

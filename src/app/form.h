@@ -19,6 +19,7 @@
 #include <vector>
 
 class Program;
+class QRegularExpression;
 class QPainter;
 class FormSurface;
 
@@ -106,6 +107,10 @@ public:
     // single-line border, which is also the inset of a bordered label's text.
     QFont labelFont(const Design &d) const;
     double borderPixels() const;
+    // Where a label paints each match of a pattern in its caption: the
+    // horizontal centres, in window pixels, for screens that set other text
+    // in columns under a heading.
+    QList<double> tokenCentres(const Control &label, const QRegularExpression &token) const;
     // Closed by the window manager (or Alt+F4): default unloads the window.
     virtual void closedFromOutside();
 

@@ -2,7 +2,6 @@
 
 #include "app/palette.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -52,17 +51,49 @@ QList<Design> frmBalioak::layout() const {
     return rows;
 }
 
+namespace {
+
+// The chart's columns lie between its rules: the time left of zu(0), eight sums
+// between zu(0) and zu(1), eight carries right of zu(1) up to the row rules' end.
+constexpr double timeCentre = 540, sumsFrom = 840, carriesFrom = 4320, carriesTo = 7920;
+constexpr int columnsPerPart = 8;
+
+double columnCentre(double from, double to, qsizetype i) {
+    return from + (to - from) * (double(i) + 0.5) / columnsPerPart;
+}
+
+// The centre (twips) of each name of the heading: T, S0 to S7, C0 to C7.
+QList<double> headingCentres() {
+    QList<double> centres{timeCentre};
+    for (int i = 0; i < columnsPerPart; ++i)
+        centres << columnCentre(sumsFrom, carriesFrom, i);
+    for (int i = 0; i < columnsPerPart; ++i)
+        centres << columnCentre(carriesFrom, carriesTo, i);
+    return centres;
+}
+
+} // namespace
+
+// The heading's names and each digit of a row cell stand in the middle of their
+// column, whatever the font's widths: a cell's k-th value under S(k-1) or C(k-1).
 bool frmBalioak::paintControl(QPainter &p, const Control &c) {
-    static const QRegularExpression cell(QStringLiteral(R"(^lblC?\(\d\)$)"));
-    if (!cell.match(c.name()).hasMatch())
+    static const QRegularExpression cell(QStringLiteral(R"(^(lblC?)\(\d\)$)"));
+    const auto m = cell.match(c.name());
+    if (!m.hasMatch() && c.name() != QLatin1String("lblBalioak"))
         return false;
-    const QRectF box = toPixels().mapRect(QRectF(c.left(), c.top(), c.width(), c.height()));
-    QFont font = labelFont(c.props());
-    const double advance = QFontMetricsF(font).horizontalAdvance(c.caption());
-    if (advance > box.width())
-        font.setStretch(static_cast<int>(100 * box.width() / advance));
-    p.setFont(font);
+    const QList<double> all = headingCentres();
+    const QList<double> columns = !m.hasMatch()            ? all
+                                  : m.captured(1) == "lbl" ? all.mid(1, columnsPerPart)
+                                                           : all.mid(1 + columnsPerPart);
+    const QTransform t = toPixels();
+    const QRectF box = t.mapRect(QRectF(c.left(), c.top(), c.width(), c.height()));
+    p.setFont(labelFont(c.props()));
     p.setPen(c.enabled() ? c.foreColor() : qbColor(8));
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, c.caption());
+    const QStringList words = c.caption().split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size() && i < columns.size(); ++i) {
+        const double x = t.map(QPointF(columns.at(i), 0)).x();
+        p.drawText(QRectF(x - box.height(), box.top(), 2 * box.height(), box.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, words.at(i));
+    }
     return true;
 }

@@ -21,8 +21,7 @@ public:
         return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
     }
 
-    // A row cell keeps its digits on one line: the embedded font is wider than
-    // the one the chart was drawn with, so a full row is narrowed to fit.
+    // The heading and the row cells set their words in the chart's columns.
     bool paintControl(QPainter &p, const Control &c) override;
 
 protected:

@@ -70,22 +70,6 @@ const Body *bodyOf(const QString &name) {
     return nullptr;
 }
 
-// The horizontal centres (pixels) of a heading's column titles, which are
-// separated by two or more blanks, as the window paints the heading.
-QList<double> columnCentres(const Form &form, const Control &heading, QRectF px) {
-    const QString &text = heading.caption();
-    const QFontMetricsF metrics(form.labelFont(heading.props()));
-    const double left = px.left() + (heading.borderStyle() ? form.borderPixels() : 0);
-    static const QRegularExpression title(QStringLiteral("\\S+(?: \\S+)*"));
-    QList<double> centres;
-    for (auto it = title.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        centres.append(left + metrics.horizontalAdvance(text.left(m.capturedStart())) +
-                       metrics.horizontalAdvance(m.captured()) / 2);
-    }
-    return centres;
-}
-
 QRectF rectOf(const Control &c) {
     return QRectF(c.left(), c.top(), c.width(), c.height());
 }
@@ -231,7 +215,9 @@ bool frmBitbat::paintControl(QPainter &p, const Control &c) {
     const Control *marker = find(QStringLiteral("imgZirk"));
     if (!heading || !marker)
         return true;
-    const QList<double> columns = columnCentres(*this, *heading, t.mapRect(rectOf(*heading)));
+    // Column titles are separated by two or more blanks.
+    static const QRegularExpression title(QStringLiteral("\\S+(?: \\S+)*"));
+    const QList<double> columns = tokenCentres(*heading, title);
     const QStringList cells = c.caption().split(u' ', Qt::SkipEmptyParts);
     const double lineHeight = QFontMetricsF(p.font()).height();
     for (qsizetype i = 0; i < cells.size() && !columns.isEmpty(); ++i) {
