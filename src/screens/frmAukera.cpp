@@ -8,27 +8,36 @@
 
 frmAukera::frmAukera(Program &program)
     : FullScreenForm(program, QStringLiteral("frmAukera"), QStringLiteral("Aukera")) {
-    onClick(QStringLiteral("cmdBitbat1"), [this] {
-        this->program().bitbat().show();
-        unload();
-    });
-    onClick(QStringLiteral("cmdNBit1"), [this] {
-        frmZenbat &chooser = this->program().zenbat();
-        chooser.load();
-        chooser.ctl(QStringLiteral("Option1")).setValue(true);
-        chooser.show();
-    });
-    onClick(QStringLiteral("imgEtxe"), [this] {
-        this->program().portada().setVisible(true);
-        unload();
-        this->program().zenbat().unload();
-    });
-    onClick(QStringLiteral("imgAurr"), [this] {
-        this->program().portada().show();
-        unload();
-        this->program().zenbat().unload();
-    });
+    onClick(QStringLiteral("cmdBitbat1"), [this] { cmdBitbat1_Click(); });
+    onClick(QStringLiteral("cmdNBit1"), [this] { cmdNBit1_Click(); });
+    onClick(QStringLiteral("imgEtxe"), [this] { imgEtxe_Click(); });
+    onClick(QStringLiteral("imgAurr"), [this] { imgAurr_Click(); });
     onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
+}
+
+void frmAukera::cmdBitbat1_Click() {
+    program().bitbat().show();
+    unload();
+}
+
+// The chooser opens at 2 bits every time; the menu stays behind it.
+void frmAukera::cmdNBit1_Click() {
+    frmZenbat &chooser = program().zenbat();
+    chooser.load();
+    chooser.ctl(QStringLiteral("Option1")).setValue(true);
+    chooser.show();
+}
+
+void frmAukera::imgEtxe_Click() {
+    program().portada().setVisible(true);
+    unload();
+    program().zenbat().unload();
+}
+
+void frmAukera::imgAurr_Click() {
+    program().portada().show();
+    unload();
+    program().zenbat().unload();
 }
 
 QList<Design> frmAukera::layout() const {

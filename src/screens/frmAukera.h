@@ -14,4 +14,10 @@ public:
 protected:
     QList<Design> layout() const override;
     void Form_Load() override;
+
+private:
+    void cmdBitbat1_Click();
+    void cmdNBit1_Click();
+    void imgEtxe_Click();
+    void imgAurr_Click();
 };

@@ -14,10 +14,13 @@ QString option(int k) {
 frmZenbat::frmZenbat(Program &program)
     : Form(program, QStringLiteral("frmZenbat"),
            {WindowStyle::Dialog, 6300, 6480, QStringLiteral("circuit_chooser"), QString()}) {
-    onClick(QStringLiteral("cmdOnartu"), [this] {
-        this->program().nbit().show();
-        hide();
-    });
+    onClick(QStringLiteral("cmdOnartu"), [this] { cmdOnartu_Click(); });
+}
+
+// The chooser hides but stays loaded: its options hold the width.
+void frmZenbat::cmdOnartu_Click() {
+    program().nbit().show();
+    hide();
 }
 
 QList<Design> frmZenbat::layout() const {

@@ -14,4 +14,7 @@ public:
 protected:
     QList<Design> layout() const override;
     void Form_Load() override;
+
+private:
+    void cmdOnartu_Click();
 };
