@@ -12,6 +12,9 @@ public:
     // Closing it from outside ends the program the way its exit icon does.
     void closedFromOutside() override;
 
+    // The trainers' back icon: the menu, with its titles in the chosen language.
+    void backToMenu();
+
     static Design credit();
     static Design logo();
     static Design homeIcon();

@@ -2,7 +2,6 @@
 
 #include "nbitNames.h"
 
-#include "app/bukatu.h"
 #include "app/numbers.h"
 #include "app/palette.h"
 #include "app/program.h"
@@ -27,13 +26,8 @@ frmNbit::frmNbit(Program &program)
     onClick(QStringLiteral("cmdPausoka"), [this] { cmdPausoka_Click(); });
     onTick(QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     onClick(QStringLiteral("lblBat"), [this] { lblBat_Click(); });
-    onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
     onClick(QStringLiteral("imgAurr"), [this] {
-        frmAukera &menu = this->program().aukera();
-        if (this->program().portada().euskera == 0)
-            frmAukera::setSpanishTitles(menu);
-        menu.show();
-        unload();
+        backToMenu();
         this->program().balioak().unload();
     });
     onClick(QStringLiteral("imgEtxe"), [this] {

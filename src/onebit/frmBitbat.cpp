@@ -2,7 +2,6 @@
 
 #include "circuit.h"
 
-#include "app/bukatu.h"
 #include "app/numbers.h"
 #include "app/palette.h"
 #include "app/program.h"
@@ -91,14 +90,8 @@ frmBitbat::frmBitbat(Program &program)
         this->program().aukera().unload();
         this->program().portada().setVisible(true);
     });
-    onClick(QStringLiteral("imgAurr"), [this] {
-        if (this->program().portada().euskera == 0)
-            frmAukera::setSpanishTitles(this->program().aukera());
-        this->program().aukera().show();
-        unload();
-    });
+    onClick(QStringLiteral("imgAurr"), [this] { backToMenu(); });
     onClick(QStringLiteral("imgAurr2"), [this] { unload(); });
-    onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
 }
 
 QList<Design> frmBitbat::layout() const {

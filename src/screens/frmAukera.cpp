@@ -1,6 +1,5 @@
 #include "frmAukera.h"
 
-#include "app/bukatu.h"
 #include "app/program.h"
 #include "frmPortada.h"
 #include "frmZenbat.h"
@@ -12,7 +11,6 @@ frmAukera::frmAukera(Program &program)
     onClick(QStringLiteral("cmdNBit1"), [this] { cmdNBit1_Click(); });
     onClick(QStringLiteral("imgEtxe"), [this] { imgEtxe_Click(); });
     onClick(QStringLiteral("imgAurr"), [this] { imgAurr_Click(); });
-    onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
 }
 
 void frmAukera::cmdBitbat1_Click() {

@@ -1,6 +1,5 @@
 #include "frmPortada.h"
 
-#include "app/bukatu.h"
 #include "app/program.h"
 #include "frmAukera.h"
 
@@ -34,7 +33,6 @@ frmPortada::frmPortada(Program &program)
             ctl(f.large).setVisible(false);
         }
     });
-    onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
 }
 
 QList<Design> frmPortada::layout() const {
