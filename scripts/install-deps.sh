@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev
   fonts-liberation
   libx11-dev libxrandr-dev libcanberra-dev
-  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool procps
 )
 missing=()
 for p in "${packages[@]}"; do
