@@ -86,7 +86,22 @@ private slots:
             QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
             for (Control *c : f->controls()) {
                 const Design &d = c->props();
-                if (d.kind != Kind::Label || !c->visible() || d.autoSize || c->caption().isEmpty())
+                if (!c->visible() || d.autoSize)
+                    continue;
+                if (QWidget *w = c->widget(); w && !c->caption().isEmpty()) {
+                    // A button's or an option's text within its widget, indicator included.
+                    const QString where = f->name() + "." + c->name();
+                    const QFontMetricsF metrics(w->font());
+                    const double text =
+                        metrics.horizontalAdvance(QString(c->caption()).remove(u'&'));
+                    const double room = d.kind == Kind::Option
+                                            ? w->width() - (w->sizeHint().width() - text)
+                                            : w->width() - 4;
+                    QVERIFY2(text <= room + 1, qPrintable(where + " text does not fit"));
+                    ++checked;
+                    continue;
+                }
+                if (d.kind != Kind::Label || c->caption().isEmpty())
                     continue;
                 QPainter p(&scratch);
                 if (f->paintControl(p, *c)) // the screen sets this one out itself
