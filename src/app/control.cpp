@@ -30,65 +30,10 @@ QString Control::caption() const {
     return d.caption;
 }
 
-void Control::setCaption(const QString &text) {
-    d.caption = text;
-    touch();
-}
-
-void Control::setVisible(bool on) {
-    d.visible = on;
-    touch();
-}
-
 void Control::setEnabled(bool on) {
     d.enabled = on;
     if (d.kind == Kind::Timer)
         syncTimer();
-    touch();
-}
-
-void Control::setLeft(double twips) {
-    d.left = twips;
-    touch();
-}
-
-void Control::setTop(double twips) {
-    d.top = twips;
-    touch();
-}
-
-void Control::setForeColor(const QColor &c) {
-    d.fore = c;
-    touch();
-}
-
-void Control::setBorderStyle(int style) {
-    d.borderStyle = style;
-    touch();
-}
-
-void Control::setBorderColor(const QColor &c) {
-    d.borderColor = c;
-    touch();
-}
-
-void Control::setBorderWidth(int pixels) {
-    d.borderWidth = pixels;
-    touch();
-}
-
-void Control::setFontSize(double points) {
-    d.pt = points;
-    touch();
-}
-
-void Control::setFontBold(bool on) {
-    d.bold = on;
-    touch();
-}
-
-void Control::setY2(double twips) {
-    d.y2 = twips;
     touch();
 }
 

@@ -24,9 +24,9 @@ public:
     Form &form() const { return owner; }
 
     QString caption() const;
-    void setCaption(const QString &text);
+    void setCaption(const QString &text) { assign(d.caption, text); }
     bool visible() const { return d.visible; }
-    void setVisible(bool on);
+    void setVisible(bool on) { assign(d.visible, on); }
     bool enabled() const { return d.enabled; }
     void setEnabled(bool on);
 
@@ -34,28 +34,28 @@ public:
     double top() const { return d.top; }
     double width() const { return d.width; }
     double height() const { return d.height; }
-    void setLeft(double twips);
-    void setTop(double twips);
+    void setLeft(double twips) { assign(d.left, twips); }
+    void setTop(double twips) { assign(d.top, twips); }
 
     QColor foreColor() const { return d.fore; }
-    void setForeColor(const QColor &c);
+    void setForeColor(const QColor &c) { assign(d.fore, c); }
     int borderStyle() const { return d.borderStyle; }
-    void setBorderStyle(int style);
+    void setBorderStyle(int style) { assign(d.borderStyle, style); }
     QColor borderColor() const { return d.borderColor; }
-    void setBorderColor(const QColor &c);
+    void setBorderColor(const QColor &c) { assign(d.borderColor, c); }
     int borderWidth() const { return d.borderWidth; }
-    void setBorderWidth(int pixels);
+    void setBorderWidth(int pixels) { assign(d.borderWidth, pixels); }
 
     double fontSize() const { return d.pt; }
-    void setFontSize(double points);
+    void setFontSize(double points) { assign(d.pt, points); }
     bool fontBold() const { return d.bold; }
-    void setFontBold(bool on);
+    void setFontBold(bool on) { assign(d.bold, on); }
 
     double x1() const { return d.x1; }
     double y1() const { return d.y1; }
     double x2() const { return d.x2; }
     double y2() const { return d.y2; }
-    void setY2(double twips);
+    void setY2(double twips) { assign(d.y2, twips); }
 
     // Option buttons.
     bool value() const;
@@ -78,6 +78,11 @@ signals:
     void changed();
 
 private:
+    // Every property a screen sets is stored, then shown.
+    template <typename T, typename V> void assign(T &property, const V &value) {
+        property = value;
+        touch();
+    }
     void touch();
     void syncTimer();
     void syncWidget();
