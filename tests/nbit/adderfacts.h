@@ -7,6 +7,7 @@
 #include "support/harness.h"
 
 #include <QStringList>
+#include <QTest>
 
 namespace facts {
 
@@ -37,6 +38,13 @@ inline const QList<QStringList> carryLabels{
 inline const QStringList allCarryLabels{"lblEm1",  "lblEm20", "lblEm21", "lblEm22",
                                         "lblEm30", "lblEm31", "lblEm4",  "lblEm50",
                                         "lblEm51", "lblEm6",  "lblEm7",  "lblEm8"};
+
+// One _data() row per width from `from` to 8 bits, in a column "width".
+inline void widthRows(int from = 2) {
+    QTest::addColumn<int>("width");
+    for (int w = from; w <= 8; ++w)
+        QTest::addRow("%d bits", w) << w;
+}
 
 inline int limit(int width) {
     return (1 << width) - 1;

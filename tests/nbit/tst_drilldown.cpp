@@ -107,11 +107,7 @@ private slots:
         QCOMPARE(opened(h, 4, "lblC0"), QStringLiteral("0"));
     }
 
-    void blockEightAlwaysOpensWithCarryInZero_data() {
-        QTest::addColumn<int>("width");
-        for (int w = 6; w <= 8; ++w)
-            QTest::addRow("%d bits", w) << w;
-    }
+    void blockEightAlwaysOpensWithCarryInZero_data() { widthRows(6); }
     void blockEightAlwaysOpensWithCarryInZero() {
         QFETCH(int, width);
         Harness h;

@@ -137,11 +137,7 @@ private slots:
     }
 
     // The shown carry lines join each block to the next block of its width.
-    void carryPathJoinsTheChain_data() {
-        QTest::addColumn<int>("width");
-        for (int w = 2; w <= 8; ++w)
-            QTest::addRow("%d bits", w) << w;
-    }
+    void carryPathJoinsTheChain_data() { widthRows(); }
     void carryPathJoinsTheChain() {
         QFETCH(int, width);
         Harness h;
@@ -176,11 +172,7 @@ private slots:
         }
     }
 
-    void operandWeights_data() {
-        QTest::addColumn<int>("width");
-        for (int w = 2; w <= 8; ++w)
-            QTest::addRow("%d bits", w) << w;
-    }
+    void operandWeights_data() { widthRows(); }
     void operandWeights() {
         QFETCH(int, width);
         Harness h;

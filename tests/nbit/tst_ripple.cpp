@@ -253,11 +253,7 @@ private slots:
         QCOMPARE(h.sound.beeps, 2);
     }
 
-    void inputSignalsByWidth_data() {
-        QTest::addColumn<int>("width");
-        for (int w = 2; w <= 8; ++w)
-            QTest::addRow("%d bits", w) << w;
-    }
+    void inputSignalsByWidth_data() { widthRows(); }
     void inputSignalsByWidth() {
         QFETCH(int, width);
         Harness h;
