@@ -47,7 +47,6 @@ public:
     void start();
     // Ends the program at once: every window goes without its unload steps.
     void End();
-    bool hasEnded() const { return ended; }
     // The program is being stopped from outside (a signal): give the display
     // back if it was switched, then end.
     void endFromOutside();
