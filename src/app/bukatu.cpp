@@ -1,7 +1,7 @@
 #include "bukatu.h"
 
-#include "frmOharra.h"
 #include "program.h"
+#include "screens/frmOharra.h"
 
 namespace Bukatu {
 

@@ -1,9 +1,9 @@
 #include "alertsound.h"
-#include "displaymode.h"
+#include "display/platformDisplay.h"
+#include "display/signalguard.h"
 #include "ending.h"
-#include "fonts.h"
 #include "program.h"
-#include "signalguard.h"
+#include "winlayer/fonts.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     installFonts();
 
-    auto display = DisplayMode::forPlatform();
+    auto display = platformDisplay();
     SystemAlertSound sound;
     QuitEnding ending;
     Program program(*display, sound, ending);

@@ -1,16 +1,16 @@
 #include "program.h"
 
 #include "alertsound.h"
-#include "displaymode.h"
+#include "display/displaymode.h"
 #include "ending.h"
-#include "frmOharra.h"
 #include "nbit/frmBalioak.h"
 #include "nbit/frmNbit.h"
 #include "onebit/frmBitbat.h"
-#include "pictures.h"
 #include "screens/frmAukera.h"
+#include "screens/frmOharra.h"
 #include "screens/frmPortada.h"
 #include "screens/frmZenbat.h"
+#include "winlayer/pictures.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -59,6 +59,14 @@ Form *Program::form(const QString &name) const {
         if (f->name() == name)
             return f;
     return nullptr;
+}
+
+QRect Program::hostArea() const {
+    return screen.hostArea();
+}
+
+double Program::hostScale() const {
+    return screen.hostScale();
 }
 
 void Program::Beep() {

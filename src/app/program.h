@@ -1,8 +1,13 @@
 #pragma once
+// src/app/ is the program shell: the program object, main, closing and ending,
+// the alert sound.  It is the one place that knows every screen and may use
+// every folder.
+//
 // The program object: one instance of every window class for the whole run, the
 // services they share, and the shared full-adder state.
 
 #include "onebit/slortu.h"
+#include "winlayer/formHost.h"
 
 #include <QCursor>
 #include <QList>
@@ -21,7 +26,7 @@ class frmBitbat;
 class frmNbit;
 class frmBalioak;
 
-class Program : public QObject {
+class Program : public QObject, public FormHost {
     Q_OBJECT
 public:
     Program(DisplayMode &display, AlertSound &sound, Ending &ending);
@@ -41,7 +46,9 @@ public:
     DisplayMode &display() const { return screen; }
     Slortu &slortu() { return fullAdder; }
     void Beep();
-    const QCursor &handCursor() const { return hand; }
+    const QCursor &handCursor() const override { return hand; }
+    QRect hostArea() const override;
+    double hostScale() const override;
 
     // Loads the start-up window, which decides what the student sees first.
     void start();

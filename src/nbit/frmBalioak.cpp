@@ -1,13 +1,13 @@
 #include "frmBalioak.h"
 
-#include "app/palette.h"
+#include "winlayer/palette.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 
 frmBalioak::frmBalioak(Program &program)
-    : Form(program, QStringLiteral("frmBalioak"),
-           {WindowStyle::Panel, 8775, 1755, QStringLiteral("circuit_chart"), QString()}) {
+    : ProgramForm(program, QStringLiteral("frmBalioak"),
+                  {WindowStyle::Panel, 8775, 1755, QStringLiteral("circuit_chart"), QString()}) {
     // The chart has no close box and may grow over the n-bit screen's buttons in
     // the middle of a step-by-step run: a click anywhere on it puts it away, and
     // the result row's header brings it back.

@@ -3,9 +3,9 @@
 // the sum bits and the carries known at that time.  The n-bit trainer fills,
 // grows and resets it; it has no steps of its own.
 
-#include "app/form.h"
+#include "screens/programForm.h"
 
-class frmBalioak : public Form {
+class frmBalioak : public ProgramForm {
 public:
     explicit frmBalioak(Program &program);
 

@@ -2,8 +2,6 @@
 
 #include "nbitNames.h"
 
-#include "app/numbers.h"
-#include "app/palette.h"
 #include "app/program.h"
 #include "frmBalioak.h"
 #include "onebit/frmBitbat.h"
@@ -12,6 +10,8 @@
 #include "screens/frmPortada.h"
 #include "screens/frmZenbat.h"
 #include "stagemap.h"
+#include "winlayer/numbers.h"
+#include "winlayer/palette.h"
 
 using namespace nbit;
 
@@ -27,7 +27,7 @@ frmNbit::frmNbit(Program &program)
     onTick(QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     onClick(QStringLiteral("lblBat"), [this] { lblBat_Click(); });
     onClick(QStringLiteral("imgAurr"), [this] {
-        backToMenu();
+        this->program().aukera().returnFrom(*this);
         this->program().balioak().unload();
     });
     onClick(QStringLiteral("imgEtxe"), [this] {

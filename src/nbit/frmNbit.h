@@ -1,10 +1,13 @@
 #pragma once
+// src/nbit/ holds the stage map, the n-bit trainer and its timing chart.  It
+// uses the window layer and, through the program object, the other screens.
+//
 // The n-bit ripple-carry trainer: eight full-adder blocks, of which the chosen
 // width shows 2 to 8, the operand bits, the decimal readouts, the result row,
 // the ripple animation with its step-by-step mode, and the way into the timing
 // chart and into one stage in the one-bit trainer.
 
-#include "app/fullScreenForm.h"
+#include "screens/fullScreenForm.h"
 
 #include <cstdint>
 

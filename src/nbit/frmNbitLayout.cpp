@@ -5,10 +5,10 @@
 
 #include "nbitNames.h"
 
-#include "app/palette.h"
 #include "app/program.h"
 #include "screens/frmPortada.h"
 #include "stagemap.h"
+#include "winlayer/palette.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

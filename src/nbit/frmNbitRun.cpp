@@ -5,12 +5,12 @@
 
 #include "nbitNames.h"
 
-#include "app/numbers.h"
-#include "app/palette.h"
 #include "app/program.h"
 #include "frmBalioak.h"
 #include "screens/frmPortada.h"
 #include "stagemap.h"
+#include "winlayer/numbers.h"
+#include "winlayer/palette.h"
 
 using namespace nbit;
 

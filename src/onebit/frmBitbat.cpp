@@ -2,13 +2,13 @@
 
 #include "circuit.h"
 
-#include "app/numbers.h"
-#include "app/palette.h"
 #include "app/program.h"
 #include "ozmaila.h"
 #include "screens/frmAukera.h"
 #include "screens/frmPortada.h"
 #include "slortu.h"
+#include "winlayer/numbers.h"
+#include "winlayer/palette.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -90,7 +90,7 @@ frmBitbat::frmBitbat(Program &program)
         this->program().aukera().unload();
         this->program().portada().setVisible(true);
     });
-    onClick(QStringLiteral("imgAurr"), [this] { backToMenu(); });
+    onClick(QStringLiteral("imgAurr"), [this] { this->program().aukera().returnFrom(*this); });
     onClick(QStringLiteral("imgAurr2"), [this] { unload(); });
 }
 

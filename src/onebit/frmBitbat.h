@@ -1,4 +1,8 @@
 #pragma once
+// src/onebit/ holds the full adder, the truth-table marker and the one-bit
+// trainer.  It uses the window layer and, through the program object, the
+// other screens.
+//
 // The one-bit full-adder trainer: five gates with their wires, the inputs A, B
 // and carry-in that the student toggles, the truth table with a red marker on
 // the row of the current inputs, and the run button that animates the signals
@@ -8,7 +12,7 @@
 // caller sets the inputs' captions, disables them, hides imgEtxe, imgAurr and
 // imgBukatu and shows the return icon imgAurr2, directly on the controls.
 
-#include "app/fullScreenForm.h"
+#include "screens/fullScreenForm.h"
 
 #include <cstdint>
 

@@ -5,10 +5,10 @@
 
 #include "circuit.h"
 
-#include "app/numbers.h"
-#include "app/palette.h"
 #include "app/program.h"
 #include "screens/frmPortada.h"
+#include "winlayer/numbers.h"
+#include "winlayer/palette.h"
 
 using namespace circuit;
 

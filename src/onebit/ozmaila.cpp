@@ -1,7 +1,7 @@
 #include "ozmaila.h"
 
-#include "app/numbers.h"
 #include "frmBitbat.h"
+#include "winlayer/numbers.h"
 
 #include <limits>
 #include <stdexcept>

@@ -56,12 +56,19 @@ QList<Design> frmAukera::layout() const {
     };
 }
 
-void frmAukera::setSpanishTitles(Form &menu) {
-    menu.ctl(QStringLiteral("lblBitbat1")).setCaption(QStringLiteral("sumador de un bit"));
-    menu.ctl(QStringLiteral("lblNBit1")).setCaption(QStringLiteral("sumador de n bits"));
+void frmAukera::setSpanishTitles() {
+    ctl(QStringLiteral("lblBitbat1")).setCaption(QStringLiteral("sumador de un bit"));
+    ctl(QStringLiteral("lblNBit1")).setCaption(QStringLiteral("sumador de n bits"));
 }
 
 void frmAukera::Form_Load() {
     if (program().portada().euskera == 0)
-        setSpanishTitles(*this);
+        setSpanishTitles();
+}
+
+void frmAukera::returnFrom(Form &trainer) {
+    if (program().portada().euskera == 0)
+        setSpanishTitles();
+    show();
+    trainer.unload();
 }

@@ -2,20 +2,22 @@
 // The adder-type menu: the one-bit trainer or, through the width chooser, the
 // n-bit trainer.
 
-#include "app/fullScreenForm.h"
+#include "fullScreenForm.h"
 
 class frmAukera : public FullScreenForm {
 public:
     explicit frmAukera(Program &program);
 
-    // Menu titles in the chosen language; the trainers' back icons use it too.
-    static void setSpanishTitles(Form &menu);
+    // A trainer's back icon: the menu shows, with its titles in the chosen
+    // language, and the trainer unloads.
+    void returnFrom(Form &trainer);
 
 protected:
     QList<Design> layout() const override;
     void Form_Load() override;
 
 private:
+    void setSpanishTitles();
     void cmdBitbat1_Click();
     void cmdNBit1_Click();
     void imgEtxe_Click();

@@ -2,7 +2,7 @@
 // The cover: the program's title in both languages, a flag for each language
 // and the exit icon.  It owns the program-wide language flag.
 
-#include "app/fullScreenForm.h"
+#include "fullScreenForm.h"
 
 #include <cstdint>
 

@@ -12,8 +12,8 @@ QString option(int k) {
 } // namespace
 
 frmZenbat::frmZenbat(Program &program)
-    : Form(program, QStringLiteral("frmZenbat"),
-           {WindowStyle::Dialog, 6300, 6480, QStringLiteral("circuit_chooser"), QString()}) {
+    : ProgramForm(program, QStringLiteral("frmZenbat"),
+                  {WindowStyle::Dialog, 6300, 6480, QStringLiteral("circuit_chooser"), QString()}) {
     onClick(QStringLiteral("cmdOnartu"), [this] { cmdOnartu_Click(); });
 }
 

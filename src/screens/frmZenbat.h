@@ -2,9 +2,9 @@
 // The bit-width chooser: seven options for 2 to 8 bits.  It stays loaded while
 // the n-bit trainer is open, because its options hold the chosen width.
 
-#include "app/form.h"
+#include "programForm.h"
 
-class frmZenbat : public Form {
+class frmZenbat : public ProgramForm {
 public:
     explicit frmZenbat(Program &program);
 

@@ -2,7 +2,8 @@
 // server, started at 800x600): what it reports, the switch and the restore as
 // the X server sees them, refused requests and the guardian's start and release.
 
-#include "app/randrdisplay.h"
+#include "display/platformDisplay.h"
+#include "display/randrdisplay.h"
 #include "support/fakedisplay.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,7 @@
 #include <QTest>
 
 // Xlib's macros come after every Qt header.
-#include "app/randrswitch.h"
+#include "display/randrswitch.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ private slots:
         QCOMPARE(display->screenSize(), start);
         QCOMPARE(display->hostArea(), QRect(QPoint(0, 0), start));
         QVERIFY(!display->guardianRunning());
-        QVERIFY(qobject_cast<RandrDisplay *>(DisplayMode::forPlatform().get()));
+        QVERIFY(qobject_cast<RandrDisplay *>(platformDisplay().get()));
     }
 
     void switchAndRestore_data() {

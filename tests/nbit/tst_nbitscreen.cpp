@@ -5,7 +5,7 @@
 #include "nbit/frmNbit.h"
 #include "screens/frmPortada.h"
 
-#include "app/palette.h"
+#include "winlayer/palette.h"
 
 #include <QLineF>
 #include <QTest>

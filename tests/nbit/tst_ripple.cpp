@@ -4,7 +4,7 @@
 #include "nbit/adderfacts.h"
 #include "nbit/frmNbit.h"
 
-#include "app/palette.h"
+#include "winlayer/palette.h"
 
 #include <QPointer>
 #include <QTest>

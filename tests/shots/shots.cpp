@@ -4,7 +4,7 @@
 
 #include "scenes.h"
 
-#include "app/fonts.h"
+#include "winlayer/fonts.h"
 
 #include <QApplication>
 #include <QDir>

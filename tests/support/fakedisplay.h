@@ -3,7 +3,7 @@
 // change call it was given.  A successful call makes both the screen and the
 // host area the record's size, as a real switch would.
 
-#include "app/displaymode.h"
+#include "display/displaymode.h"
 
 #include <QList>
 

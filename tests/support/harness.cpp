@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "app/fonts.h"
+#include "winlayer/fonts.h"
 
 #include <QTest>
 #include <stdexcept>

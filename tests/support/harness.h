@@ -3,11 +3,11 @@
 // program recorded instead of leaving the test, and the steps a person takes.
 
 #include "app/alertsound.h"
-#include "app/control.h"
 #include "app/ending.h"
-#include "app/form.h"
 #include "app/program.h"
 #include "support/fakedisplay.h"
+#include "winlayer/control.h"
+#include "winlayer/form.h"
 
 #include <QSize>
 

@@ -1,7 +1,7 @@
 // Termination signals reach the program as a call on its own thread, from the
 // event loop, instead of ending it with the display still switched.
 
-#include "app/signalguard.h"
+#include "display/signalguard.h"
 
 #include <QTest>
 #include <csignal>

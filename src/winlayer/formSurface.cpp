@@ -1,10 +1,8 @@
 #include "formSurface.h"
 
-#include "displaymode.h"
 #include "form.h"
 #include "palette.h"
 #include "pictures.h"
-#include "program.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -12,7 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr double twipsPerDesignPixel = DisplayMode::twipsPerPixel;
 const QString background = QStringLiteral("(background)");
 } // namespace
 
@@ -81,7 +78,7 @@ void FormSurface::mouseMoveEvent(QMouseEvent *e) {
         return;
     Control *c = hit(e->position());
     const bool hand = c ? c->props().hand && c->enabled() : f->takesBackgroundClicks();
-    setCursor(hand ? f->program().handCursor() : QCursor(Qt::ArrowCursor));
+    setCursor(hand ? f->host().handCursor() : QCursor(Qt::ArrowCursor));
     f->pointerMoved(c ? c->name() : QString());
 }
 
@@ -129,7 +126,7 @@ void FormSurface::paintBackground(QPainter &p, Form &f) {
     if (name.isEmpty())
         return;
     const QTransform t = f.toPixels();
-    const double k = f.pixelsPerTwip() * twipsPerDesignPixel; // pixels per design pixel
+    const double k = f.pixelsPerTwip() * Form::twipsPerPixel; // pixels per design pixel
     const QPointF origin =
         f.windowStyle.backgroundFromWindowCorner ? QPointF() : QPointF(-t.dx() / k, -t.dy() / k);
     const QRectF box(origin, QSizeF(width() / k, height() / k));
@@ -155,7 +152,7 @@ void FormSurface::paintControl(QPainter &p, Form &f, const QTransform &t, const 
     }
     case Kind::Shape: {
         p.setTransform(t);
-        const double w = d.borderWidth * twipsPerDesignPixel;
+        const double w = d.borderWidth * Form::twipsPerPixel;
         p.setPen(QPen(d.borderColor, w));
         p.setBrush(Qt::NoBrush);
         const QRectF inside = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
@@ -186,7 +183,7 @@ void FormSurface::paintLine(QPainter &p, Form &f, const QTransform &t, const QLi
                             int designWidth, const QColor &colour) {
     const double ratio = devicePixelRatioF();
     const double pen =
-        std::max(1.0, std::round(designWidth * twipsPerDesignPixel * f.pixelsPerTwip() * ratio));
+        std::max(1.0, std::round(designWidth * Form::twipsPerPixel * f.pixelsPerTwip() * ratio));
     const double centre = std::fmod(pen, 2) == 1 ? 0.5 : 0;
     const auto snap = [&](QPointF at) {
         at = t.map(at) * ratio;

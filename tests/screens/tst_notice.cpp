@@ -1,7 +1,7 @@
 // The start-up notice, the display switch, the restore notice and the ways the
 // program ends.
 
-#include "app/frmOharra.h"
+#include "screens/frmOharra.h"
 #include "support/harness.h"
 
 #include <QTest>

@@ -3,17 +3,14 @@
 // credit and navigation icons, and the exit behaviour when the window is
 // closed from outside the program's own steps.
 
-#include "form.h"
+#include "programForm.h"
 
-class FullScreenForm : public Form {
+class FullScreenForm : public ProgramForm {
 public:
     FullScreenForm(Program &program, const QString &name, const QString &caption);
 
     // Closing it from outside ends the program the way its exit icon does.
     void closedFromOutside() override;
-
-    // The trainers' back icon: the menu, with its titles in the chosen language.
-    void backToMenu();
 
     static Design credit();
     static Design logo();

@@ -1,21 +1,11 @@
 #include "fullScreenForm.h"
 
-#include "bukatu.h"
-#include "program.h"
-#include "screens/frmAukera.h"
-#include "screens/frmPortada.h"
+#include "app/bukatu.h"
 
 FullScreenForm::FullScreenForm(Program &program, const QString &name, const QString &caption)
-    : Form(program, name, {WindowStyle::Screen, 15360, 11520, QStringLiteral("bubbles"), caption}) {
+    : ProgramForm(program, name,
+                  {WindowStyle::Screen, 15360, 11520, QStringLiteral("bubbles"), caption}) {
     onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
-}
-
-void FullScreenForm::backToMenu() {
-    frmAukera &menu = program().aukera();
-    if (program().portada().euskera == 0)
-        frmAukera::setSpanishTitles(menu);
-    menu.show();
-    unload();
 }
 
 void FullScreenForm::closedFromOutside() {

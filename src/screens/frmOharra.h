@@ -3,12 +3,12 @@
 // temporary switch, and later serves as the restore notice whose button gives
 // the saved size back and ends the program.
 
-#include "displaymode.h"
-#include "form.h"
+#include "display/displaymode.h"
+#include "programForm.h"
 
 #include <cstdint>
 
-class frmOharra : public Form {
+class frmOharra : public ProgramForm {
 public:
     explicit frmOharra(Program &program);
 

@@ -2,7 +2,7 @@
 // program speaks it, and the guardian executable's answers to release and to a
 // closed pipe.  What it does to a real X server is covered by the end-to-end tests.
 
-#include "app/guardian.h"
+#include "display/guardian.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,4 +1,8 @@
 #pragma once
+// src/winlayer/ is the window layer: forms, controls, design rows, the
+// surface, timers, palette, numbers, pictures and the embedded font.  It uses
+// Qt only; what it needs from above comes through FormHost.
+//
 // One object per window class for the whole run.  The object keeps the window's
 // variables; its controls exist only while it is loaded.  Touching a control of
 // an unloaded window loads it (runs its load steps) without showing it; unload
@@ -7,6 +11,7 @@
 
 #include "control.h"
 #include "design.h"
+#include "formHost.h"
 
 #include <QFont>
 #include <QHash>
@@ -18,7 +23,6 @@
 #include <memory>
 #include <vector>
 
-class Program;
 class QRegularExpression;
 class QPainter;
 class FormSurface;
@@ -39,11 +43,14 @@ struct WindowStyle {
 class Form : public QObject {
     Q_OBJECT
 public:
-    Form(Program &program, const QString &name, const WindowStyle &style);
+    // Twips to one pixel of the 1024 by 768 design.
+    static constexpr double twipsPerPixel = 15;
+
+    Form(FormHost &host, const QString &name, const WindowStyle &style);
     ~Form() override;
 
     const QString &name() const { return formName; }
-    Program &program() const { return prog; }
+    FormHost &host() const { return formHost; }
 
     bool isLoaded() const { return loaded; }
     void load();
@@ -138,7 +145,7 @@ private:
     void createControls();
     void discardControls();
 
-    Program &prog;
+    FormHost &formHost;
     QString formName;
     bool loaded = false;
     bool shown = false;

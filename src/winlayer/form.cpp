@@ -1,9 +1,7 @@
 #include "form.h"
 
-#include "displaymode.h"
 #include "formSurface.h"
 #include "pictures.h"
-#include "program.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -18,7 +16,6 @@
 namespace {
 
 constexpr double twipsPerPoint = 20;
-constexpr double twipsPerDesignPixel = DisplayMode::twipsPerPixel;
 
 QFont twipFont(const Design &d, double pixelsPerTwip) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -31,8 +28,8 @@ QFont twipFont(const Design &d, double pixelsPerTwip) {
 
 } // namespace
 
-Form::Form(Program &program, const QString &name, const WindowStyle &style)
-    : windowStyle(style), prog(program), formName(name), clientWidth(style.width),
+Form::Form(FormHost &host, const QString &name, const WindowStyle &style)
+    : windowStyle(style), formHost(host), formName(name), clientWidth(style.width),
       clientHeight(style.height) {}
 
 Form::~Form() {
@@ -112,7 +109,7 @@ void Form::createControls() {
         if (w) {
             w->setObjectName(name);
             if (d.hand)
-                w->setCursor(prog.handCursor());
+                w->setCursor(formHost.handCursor());
             c->attachWidget(w);
         }
     }
@@ -249,18 +246,18 @@ QWidget *Form::window() const {
 }
 
 double Form::pixelsPerTwip() const {
-    const DisplayMode &d = prog.display();
-    const QRect host = d.hostArea();
-    if (windowStyle.type == WindowStyle::Screen)
+    if (windowStyle.type == WindowStyle::Screen) {
+        const QRect host = formHost.hostArea();
         return std::min(host.width() / clientWidth, host.height() / clientHeight);
-    return d.hostScale() / DisplayMode::twipsPerPixel;
+    }
+    return formHost.hostScale() / twipsPerPixel;
 }
 
 QTransform Form::toPixels() const {
     const double k = pixelsPerTwip();
     QTransform t;
     if (windowStyle.type == WindowStyle::Screen) {
-        const QRect host = prog.display().hostArea();
+        const QRect host = formHost.hostArea();
         t.translate((host.width() - clientWidth * k) / 2, (host.height() - clientHeight * k) / 2);
     }
     t.scale(k, k);
@@ -290,7 +287,7 @@ QList<double> Form::tokenCentres(const Control &label, const QRegularExpression 
 }
 
 double Form::borderPixels() const {
-    return std::max(1.0, pixelsPerTwip() * twipsPerDesignPixel);
+    return std::max(1.0, pixelsPerTwip() * twipsPerPixel);
 }
 
 void Form::placeWidget(Control &c) {
@@ -312,7 +309,7 @@ void Form::placeWidget(Control &c) {
 void Form::refit() {
     if (!surface)
         return;
-    const QRect host = prog.display().hostArea();
+    const QRect host = formHost.hostArea();
     if (windowStyle.type == WindowStyle::Screen) {
         surface->setGeometry(host);
     } else {

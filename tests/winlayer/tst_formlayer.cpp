@@ -1,8 +1,8 @@
 // The window layer on a small window of its own: timers, surface drawing and
 // the real mouse path from pixels to handlers.
 
-#include "app/form.h"
 #include "support/harness.h"
+#include "winlayer/form.h"
 
 #include <QTest>
 #include <QTimer>

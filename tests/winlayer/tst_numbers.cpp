@@ -1,5 +1,5 @@
-#include "app/numbers.h"
-#include "app/palette.h"
+#include "winlayer/numbers.h"
+#include "winlayer/palette.h"
 
 #include <QTest>
 #include <stdexcept>

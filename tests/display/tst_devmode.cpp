@@ -1,7 +1,7 @@
 // The display-mode record keeps the platform's byte layout: the fields the
 // program sets sit at the platform's offsets in a record of 156 bytes.
 
-#include "app/displaymode.h"
+#include "display/displaymode.h"
 
 #include <QTest>
 #include <cstddef>

@@ -1,7 +1,8 @@
 // The virtual display: a switch to 1024 by 768 changes the screen the program
 // sees, never the real one; the restore gives the real size back.
 
-#include "app/virtualdisplay.h"
+#include "display/platformDisplay.h"
+#include "display/virtualdisplay.h"
 #include "support/fakedisplay.h"
 
 #include <QGuiApplication>
@@ -82,7 +83,7 @@ private slots:
 
     void forPlatformOffscreenIsVirtual() {
         // No X server behind the offscreen platform: the virtual display serves.
-        auto display = DisplayMode::forPlatform();
+        auto display = platformDisplay();
         QVERIFY(qobject_cast<VirtualDisplay *>(display.get()));
     }
 };

@@ -1,8 +1,8 @@
 #include "frmOharra.h"
 
-#include "numbers.h"
-#include "program.h"
-#include "screens/frmPortada.h"
+#include "app/program.h"
+#include "frmPortada.h"
+#include "winlayer/numbers.h"
 
 #include <algorithm>
 
@@ -19,9 +19,9 @@ constexpr double widestCanvas = 65534, tallestCanvas = 49151;
 } // namespace
 
 frmOharra::frmOharra(Program &program)
-    : Form(program, QStringLiteral("frmOharra"),
-           {WindowStyle::Screen, 17970, 10215, QStringLiteral("notice"), QStringLiteral("Oharra"),
-            true}) {
+    : ProgramForm(program, QStringLiteral("frmOharra"),
+                  {WindowStyle::Screen, 17970, 10215, QStringLiteral("notice"),
+                   QStringLiteral("Oharra"), true}) {
     onClick(QStringLiteral("cmdOnartu1"), [this] { cmdOnartu1_Click(); });
     onClick(QStringLiteral("cmdOnartu2"), [this] { cmdOnartu2_Click(); });
 }

@@ -1,4 +1,8 @@
 #pragma once
+// src/display/ is the display-mode layer: this interface and record, RandR,
+// the virtual display, the guardian and the signal guard.  It uses Qt, Xlib
+// and Xrandr only and knows no window.
+//
 // The display-mode layer: the screen metrics the program sees and the call that
 // switches the primary display to 1024 by 768 and back.  Three implementations:
 // RandR (a real X11 mode switch), virtual (the program's windows scale a 1024 by
@@ -8,7 +12,6 @@
 #include <QRect>
 #include <QSize>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 // The display-mode record in its full form with the panning fields: 156 bytes,
@@ -80,10 +83,6 @@ public:
     // both DM_PELSWIDTH and DM_PELSHEIGHT and both lie in 1..32767; nothing otherwise
     // (and nothing for a null record).
     static std::optional<QSize> requestedSize(const DEVMODEA *mode);
-
-    // The real-screen implementation for this session: RandR when the X server's
-    // primary output offers 1024x768, virtual otherwise.
-    static std::unique_ptr<DisplayMode> forPlatform();
 
 signals:
     // Screen size or host area changed: windows refit themselves.

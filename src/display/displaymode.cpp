@@ -1,9 +1,5 @@
 #include "displaymode.h"
 
-#include "randrdisplay.h"
-#include "virtualdisplay.h"
-
-#include <QGuiApplication>
 #include <algorithm>
 
 double DisplayMode::hostScale() const {
@@ -23,13 +19,4 @@ std::optional<QSize> DisplayMode::requestedSize(const DEVMODEA *mode) {
     if ((fields & both) != both || width < 1 || height < 1 || width > 32767 || height > 32767)
         return std::nullopt;
     return QSize(int(width), int(height));
-}
-
-std::unique_ptr<DisplayMode> DisplayMode::forPlatform() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        if (auto randr = RandrDisplay::open())
-            return randr;
-    }
-    return std::make_unique<VirtualDisplay>();
 }
