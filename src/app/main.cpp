@@ -1,4 +1,5 @@
 #include "alertsound.h"
+#include "commandline.h"
 #include "display/platformDisplay.h"
 #include "display/signalguard.h"
 #include "ending.h"
@@ -6,9 +7,14 @@
 #include "winlayer/fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char **argv) {
+    commandline::nameApplication();
+    if (const auto status = commandline::answer(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(":/icon/" + commandline::desktopId + ".svg"));
     installFonts();
 
     auto display = platformDisplay();

@@ -1,4 +1,5 @@
 #include "randrdisplay.h"
+#include "guardianpath.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -113,7 +114,7 @@ void RandrDisplay::startGuardian() {
         return;
     const QString path = !guardianPath.isEmpty()
                              ? guardianPath
-                             : QCoreApplication::applicationDirPath() + "/ozmaila-guardian";
+                             : locateGuardian(QCoreApplication::applicationDirPath());
     guardian::Arguments args;
     args.display = displayName.toStdString();
     args.output = randr::outputName(dpy, output);

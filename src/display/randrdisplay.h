@@ -24,7 +24,7 @@ public:
     long ChangeDisplaySettingsExA(const char *deviceName, DEVMODEA *mode, void *hwnd,
                                   uint32_t flags, void *lParam) override;
 
-    // Where the guardian executable is looked for; by default next to the program.
+    // Where the guardian executable is looked for; by default locateGuardian()'s choice.
     void setGuardianPath(const QString &path) { guardianPath = path; }
     // True while a guardian is watching over a switch away from the original mode.
     bool guardianRunning() const { return guard.running(); }

@@ -8,6 +8,12 @@ if(TARGET tst_guardian)
     add_dependencies(tst_guardian ozmaila-guardian)
 endif()
 
+# Where the program finds its guardian, installed or in the build tree.
+if(TARGET tst_guardianpath)
+    target_compile_definitions(tst_guardianpath PRIVATE
+        OZMAILA_GUARDIAN_FROM_BINDIR="${OZMAILA_GUARDIAN_FROM_BINDIR}")
+endif()
+
 # End-to-end tests on a real X server: each starts Xorg with the dummy video
 # driver (tests/e2e/xserver.sh) on a display of its own and stops it afterwards.
 # The scripts start the program on the xcb platform themselves.

@@ -1,0 +1,93 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <vector>
+
+namespace commandline {
+namespace {
+
+// Qt's own options, which QApplication takes off the command line later:
+// accepted here so that they keep working, and left out of the help.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"display", true},         {"geometry", true},
+    {"title", true},           {"name", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},
+    {"qwindowicon", true},     {"style", true},
+    {"stylesheet", true},      {"session", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
+};
+
+void write(FILE *stream, const QString &text) {
+    std::fputs(qPrintable(text), stream);
+}
+
+} // namespace
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("ozmaila"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OZMAILA_VERSION));
+    QGuiApplication::setDesktopFileName(desktopId);
+}
+
+std::optional<int> answer(int argc, char **argv) {
+    // A core application only, for the program's name in the usage: the
+    // display is not needed to answer.
+    std::vector<char *> args(argv, argv + argc);
+    int count = argc;
+    const QCoreApplication core(count, args.data());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Binary adder trainer, in Basque and Spanish: a one-bit full adder and an\n"
+                       "n-bit ripple-carry adder add numbers gate by gate and stage by stage."));
+    // Qt's options are single-dash words, so no option here is a cluster of letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Display this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Output version information and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption &qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const QStringList extra = parser.positionalArguments();
+    const QString error = !parsed ? parser.errorText()
+                          : extra.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Unexpected argument '%1'.").arg(extra.constFirst());
+    if (!error.isEmpty()) {
+        write(stderr, QStringLiteral("%1: %2\n\n%3")
+                          .arg(QCoreApplication::applicationName(), error, parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        write(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        write(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace commandline
