@@ -1,9 +1,10 @@
 # make run  — install what is missing, build and start the program
 # make test — install what is missing, build and run every test
+# make package — build the Debian package (build/ozmaila_VERSION-1_amd64.deb)
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +27,9 @@ test: build
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(SANITIZED)/tests/tst_randomuse
+
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED)

@@ -7,6 +7,7 @@ packages=(
   fonts-liberation
   libx11-dev libxrandr-dev libcanberra-dev
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool procps
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 missing=()
 for p in "${packages[@]}"; do
