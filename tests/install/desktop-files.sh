@@ -29,9 +29,9 @@ fi
 grep -qx "Icon=$id" "$data/$id.desktop" || { echo "FAIL: Icon= is not $id" >&2; failed=1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$data/$id.metainfo.xml" ||
     { echo "FAIL: the metadata does not launch $id.desktop" >&2; failed=1; }
-for shot in $(sed -n 's|.*<image[^>]*>.*/screenshots/\([^<]*\)</image>.*|\1|p' "$data/$id.metainfo.xml"); do
+while read -r shot; do
     [ -f "$data/screenshots/$shot" ] ||
         { echo "FAIL: screenshot $shot is not in data/screenshots" >&2; failed=1; }
-done
+done < <(sed -n 's|.*<image[^>]*>.*/screenshots/\([^<]*\)</image>.*|\1|p' "$data/$id.metainfo.xml")
 [ $failed -eq 0 ] && echo "desktop-files: passed"
 exit $failed
