@@ -1,6 +1,6 @@
 # make run  — install what is missing, build and start the program
 # make test — install what is missing, build and run every test
-# make package — build the Debian package (build/ozmaila_VERSION-1_amd64.deb)
+# make package — build the Debian package (build/ozmaila_VERSION-1_ARCH.deb)
 BUILD ?= build
 JOBS ?= 2
 

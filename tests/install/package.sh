@@ -16,7 +16,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
     { cat "$tmp/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
-deb=$tmp/ozmaila_${version}-1_amd64.deb
+deb=$tmp/ozmaila_${version}-1_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { cat "$tmp/cpack.log" >&2; echo "FAIL: no $deb" >&2; exit 1; }
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k2)
