@@ -8,6 +8,7 @@ packages=(
   libx11-dev libxrandr-dev libcanberra-dev
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool procps
   desktop-file-utils appstream dpkg-dev file lintian
+  openbox wmctrl weston qt6-wayland
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "alertsound.h"
 #include "commandline.h"
+#include "display/nativewindowwatch.h"
 #include "display/platformDisplay.h"
 #include "display/signalguard.h"
 #include "ending.h"
@@ -22,6 +23,9 @@ int main(int argc, char **argv) {
     QuitEnding ending;
     Program program(*display, sound, ending);
     SignalGuard guard([&program] { program.endFromOutside(); });
+    NativeWindowWatch watch;
+    QObject::connect(&watch, &NativeWindowWatch::windowDestroyed, &program,
+                     &Program::nativeWindowDestroyed);
     program.start();
     return QApplication::exec();
 }

@@ -90,3 +90,9 @@ void Program::endFromOutside() {
     notice->restoreDisplay();
     End();
 }
+
+void Program::nativeWindowDestroyed(quintptr window) {
+    for (Form *f : forms())
+        if (f->nativeWindowDestroyed(window))
+            return;
+}

@@ -57,6 +57,9 @@ public:
     // The program is being stopped from outside (a signal): give the display
     // back if it was switched, then end.
     void endFromOutside();
+    // A native window was destroyed from outside the program: its window is
+    // closed from outside.
+    void nativeWindowDestroyed(quintptr window);
 
 private:
     DisplayMode &screen;

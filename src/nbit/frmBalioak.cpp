@@ -1,8 +1,5 @@
 #include "frmBalioak.h"
 
-#include "winlayer/palette.h"
-
-#include <QPainter>
 #include <QRegularExpression>
 
 frmBalioak::frmBalioak(Program &program)
@@ -78,6 +75,7 @@ QList<double> headingCentres() {
 // column, whatever the font's widths: a cell's k-th value under S(k-1) or C(k-1).
 bool frmBalioak::paintControl(QPainter &p, const Control &c) {
     static const QRegularExpression cell(QStringLiteral(R"(^(lblC?)\(\d\)$)"));
+    static const QRegularExpression word(QStringLiteral("\\S+"));
     const auto m = cell.match(c.name());
     if (!m.hasMatch() && c.name() != QLatin1String("lblBalioak"))
         return false;
@@ -85,15 +83,6 @@ bool frmBalioak::paintControl(QPainter &p, const Control &c) {
     const QList<double> columns = !m.hasMatch()            ? all
                                   : m.captured(1) == "lbl" ? all.mid(1, columnsPerPart)
                                                            : all.mid(1 + columnsPerPart);
-    const QTransform t = toPixels();
-    const QRectF box = t.mapRect(QRectF(c.left(), c.top(), c.width(), c.height()));
-    p.setFont(labelFont(c.props()));
-    p.setPen(c.enabled() ? c.foreColor() : qbColor(8));
-    const QStringList words = c.caption().split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < words.size() && i < columns.size(); ++i) {
-        const double x = t.map(QPointF(columns.at(i), 0)).x();
-        p.drawText(QRectF(x - box.height(), box.top(), 2 * box.height(), box.height()),
-                   Qt::AlignHCenter | Qt::AlignTop, words.at(i));
-    }
+    paintInColumns(p, c, word, columns);
     return true;
 }

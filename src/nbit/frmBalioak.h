@@ -23,6 +23,9 @@ public:
 
     // The heading and the row cells set their words in the chart's columns.
     bool paintControl(QPainter &p, const Control &c) override;
+    // Put away as a click on it does: the animation goes on filling it, and
+    // the result row's header brings it back whole.
+    void closedFromOutside() override { hide(); }
 
 protected:
     QList<Design> layout() const override;

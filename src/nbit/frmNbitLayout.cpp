@@ -278,6 +278,31 @@ QList<Design> resultRow() {
     return rows;
 }
 
+// The headings of the result row and of the readouts: each name stands over
+// the digit it labels.  "C0", the adder's carry-in, has no digit in the row
+// and is left out.
+struct Heading {
+    QString label;
+    QRegularExpression names;
+    QStringList digits;
+};
+const QList<Heading> &headings() {
+    static const QList<Heading> all = [] {
+        QStringList row{"lblDenb", "lblOv"};
+        for (int j = 7; j >= 0; --j)
+            row << named("lblS", j);
+        for (int k = 8; k >= 1; --k)
+            row << named("lblC", k);
+        return QList<Heading>{
+            {"lblBat", QRegularExpression(QStringLiteral("[A-Za-z]+\\d?")), row},
+            {"lblHamarABS",
+             QRegularExpression(QStringLiteral("\\S+")),
+             {"lblHamartarA", "lblHamartarB", "lblHamartarS"}},
+        };
+    }();
+    return all;
+}
+
 // Lines of a caption broken at spaces so that each fits the width where it can;
 // the spaces at a break are dropped.
 QStringList brokenLines(const QString &caption, const QFontMetricsF &m, double width) {
@@ -360,6 +385,15 @@ void frmNbit::Form_Load() {
 
 bool frmNbit::paintControl(QPainter &p, const Control &c) {
     static const QRegularExpression blockLabel(QStringLiteral("^lblBatura[1-8]$"));
+    for (const Heading &h : headings())
+        if (c.name() == h.label) {
+            QList<double> columns;
+            for (const QString &digit : h.digits)
+                if (const Control *d = find(digit))
+                    columns << d->left() + d->width() / 2;
+            paintInColumns(p, c, h.names, columns);
+            return true;
+        }
     if (!blockLabel.match(c.name()).hasMatch())
         return false;
     const QRectF box = toPixels().mapRect(QRectF(c.left(), c.top(), c.width(), c.height()));

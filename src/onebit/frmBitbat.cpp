@@ -94,6 +94,14 @@ frmBitbat::frmBitbat(Program &program)
     onClick(QStringLiteral("imgAurr2"), [this] { unload(); });
 }
 
+void frmBitbat::closedFromOutside() {
+    const bool running = ctl(QStringLiteral("Timer1")).interval() != 0;
+    if (ctl(QStringLiteral("imgAurr2")).visible() || (running && DrillDownRun == -1))
+        unload(); // as imgAurr2 does
+    else
+        FullScreenForm::closedFromOutside();
+}
+
 QList<Design> frmBitbat::layout() const {
     QList<Design> rows{
         Design::label("lblBitbat1", 4793, 960, 5655, 615, "bit bateko ozmaila").font(24).centre(),

@@ -1,11 +1,13 @@
 #include "form.h"
 
 #include "formSurface.h"
+#include "palette.h"
 #include "pictures.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -286,6 +288,30 @@ QList<double> Form::tokenCentres(const Control &label, const QRegularExpression 
     return centres;
 }
 
+void Form::paintInColumns(QPainter &p, const Control &label, const QRegularExpression &token,
+                          const QList<double> &columns) const {
+    const QTransform t = toPixels();
+    const QRectF box = t.mapRect(QRectF(label.left(), label.top(), label.width(), label.height()));
+    const double inset = label.borderStyle() ? borderPixels() : 0;
+    if (label.borderStyle())
+        paintBorder(p, box);
+    p.setFont(labelFont(label.props()));
+    p.setPen(label.enabled() ? label.foreColor() : qbColor(8));
+    auto it = token.globalMatch(label.caption());
+    for (qsizetype i = 0; i < columns.size() && it.hasNext(); ++i) {
+        const double x = t.map(QPointF(columns.at(i), 0)).x();
+        p.drawText(QRectF(x - box.width(), box.top() + inset, 2 * box.width(), box.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, it.next().captured());
+    }
+}
+
+void Form::paintBorder(QPainter &p, const QRectF &pixels) const {
+    const double w = borderPixels();
+    p.setPen(QPen(Qt::black, w));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(pixels.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+}
+
 double Form::borderPixels() const {
     return std::max(1.0, pixelsPerTwip() * twipsPerPixel);
 }
@@ -330,4 +356,15 @@ void Form::refit() {
 
 void Form::closedFromOutside() {
     unload();
+}
+
+bool Form::nativeWindowDestroyed(quintptr window) {
+    if (!surface || !surface->testAttribute(Qt::WA_WState_Created) ||
+        surface->internalWinId() != window)
+        return false;
+    surface->dropNativeWindow();
+    closedFromOutside();
+    if (isVisible()) // still meant to be seen
+        show();
+    return true;
 }

@@ -118,8 +118,19 @@ public:
     // horizontal centres, in window pixels, for screens that set other text
     // in columns under a heading.
     QList<double> tokenCentres(const Control &label, const QRegularExpression &token) const;
+    // The other way round: paints a label (its border too) with each match of
+    // a pattern in its caption centred on a column of its own, x in twips;
+    // matches beyond the last column are left out.
+    void paintInColumns(QPainter &p, const Control &label, const QRegularExpression &token,
+                        const QList<double> &columns) const;
+    // A single-line border just inside a rectangle of window pixels.
+    void paintBorder(QPainter &p, const QRectF &pixels) const;
     // Closed by the window manager (or Alt+F4): default unloads the window.
     virtual void closedFromOutside();
+    // The platform says a native window was destroyed.  When it was this
+    // window's, that is a close from outside, and a later show builds a new
+    // native window; returns whether it was.
+    bool nativeWindowDestroyed(quintptr window);
 
 signals:
     void loadedChanged(bool loaded);

@@ -51,6 +51,11 @@ Control *FormSurface::hit(QPointF pixel) const {
     return nullptr;
 }
 
+void FormSurface::dropNativeWindow() {
+    hide();
+    destroy();
+}
+
 void FormSurface::paintEvent(QPaintEvent *) {
     Form *f = live();
     if (!f)
@@ -147,7 +152,7 @@ void FormSurface::paintControl(QPainter &p, Form &f, const QTransform &t, const 
             p.drawPixmap(px.topLeft(),
                          pictures::rendered(d.picture, px.size(), devicePixelRatioF()));
         if (d.borderStyle)
-            paintBorder(p, f, px);
+            f.paintBorder(p, px);
         break;
     }
     case Kind::Shape: {
@@ -205,16 +210,9 @@ void FormSurface::paintLabel(QPainter &p, Form &f, const QTransform &t, const Co
     if (d.opaque)
         p.fillRect(px, d.back);
     if (d.borderStyle)
-        paintBorder(p, f, px);
+        f.paintBorder(p, px);
     p.setPen(d.enabled ? d.fore : qbColor(8));
     p.setClipRect(px);
     const double inset = d.borderStyle ? f.borderPixels() : 0;
     p.drawText(px.adjusted(inset, inset, -inset, -inset), flags, d.caption);
-}
-
-void FormSurface::paintBorder(QPainter &p, Form &f, const QRectF &px) {
-    const double w = f.borderPixels();
-    p.setPen(QPen(Qt::black, w));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(px.adjusted(w / 2, w / 2, -w / 2, -w / 2));
 }

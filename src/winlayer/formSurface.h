@@ -15,6 +15,9 @@ public:
 
     // The topmost shown control under a point that takes mouse events.
     Control *hit(QPointF pixel) const;
+    // Lets go of a native window that no longer exists; the next show makes a
+    // new one.
+    void dropNativeWindow();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -34,7 +37,6 @@ private:
     void paintLine(QPainter &p, Form &f, const QTransform &t, const QLineF &twips, int designWidth,
                    const QColor &colour);
     void paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c, const QRectF &r);
-    void paintBorder(QPainter &p, Form &f, const QRectF &px);
 
     QPointer<Form> form;
     QString pressedOn; // a control's name, the background, or nothing

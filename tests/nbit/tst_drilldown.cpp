@@ -121,6 +121,50 @@ private slots:
         QCOMPARE(opened(h, 8, "lblB0"), QStringLiteral("1"));
     }
 
+    // Closed from outside, a stage's one-bit screen goes the way of its return
+    // icon, in its own run too, and the n-bit screen under it stays as it was;
+    // opened from the menu, it still goes the way of its exit icon.
+    void closedFromOutside_data() {
+        QTest::addColumn<bool>("stage");
+        QTest::addColumn<int>("ticks"); // of its own run before the close; -1: no run
+        QTest::newRow("a stage, idle") << true << -1;
+        QTest::newRow("a stage, in its run") << true << 4;
+        QTest::newRow("a stage, after its run") << true << 13;
+        QTest::newRow("from the menu, idle") << false << -1;
+        QTest::newRow("from the menu, in a run") << false << 4;
+    }
+    void closedFromOutside() {
+        QFETCH(bool, stage);
+        QFETCH(int, ticks);
+        Harness h;
+        h.toNbit(8, true);
+        enter(h, 8, 181, 110);
+        normalRun(h, 8);
+        const QStringList before = snapshot(h.form("frmNbit"));
+        // A stage's run first, which the one-bit screen remembers.
+        QVERIFY(h.click("frmNbit", "lblBatura4"));
+        if (!stage) {
+            QVERIFY(h.click("frmBitbat", "cmdBatu"));
+            for (int i = 0; i < 13; ++i)
+                oneBit(h, "Timer1").tick();
+            QVERIFY(h.click("frmBitbat", "imgAurr2"));
+            QVERIFY(h.click("frmNbit", "imgAurr"));
+            QVERIFY(h.click("frmAukera", "cmdBitbat1"));
+        }
+        if (ticks >= 0) {
+            QVERIFY(h.click("frmBitbat", "cmdBatu"));
+            for (int i = 0; i < ticks; ++i)
+                oneBit(h, "Timer1").tick();
+        }
+        h.form("frmBitbat").closedFromOutside();
+        QVERIFY(!h.form("frmBitbat").isLoaded());
+        QCOMPARE(h.ending.ended, !stage);
+        if (stage) {
+            QVERIFY(h.form("frmNbit").isVisible());
+            QCOMPARE(snapshot(h.form("frmNbit")), before);
+        }
+    }
+
     void threeBitRoadOfTheOverview() {
         Harness h;
         h.toNbit(3, true);

@@ -7,8 +7,11 @@
 
 #include "winlayer/palette.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 using namespace facts;
 
@@ -36,6 +39,50 @@ bool touches(const Control &line, const QRectF &block) {
         if (onOutline(block, p))
             return true;
     return false;
+}
+
+// Where a label's caption is painted: the centre, in window pixels, of each
+// run of pixel columns it inks, left to right.  Gaps narrower than a few
+// pixels lie between the letters of one name.
+QList<double> inkedNames(Form &form, Control &label) {
+    const QImage with = form.window()->grab().toImage();
+    const QString caption = label.caption();
+    label.setCaption(QString());
+    const QImage without = form.window()->grab().toImage();
+    label.setCaption(caption);
+    const double ratio = with.devicePixelRatio();
+    const double inset = form.borderPixels() + 1;
+    const QRectF box =
+        form.toPixels()
+            .mapRect(QRectF(label.left(), label.top(), label.width(), label.height()))
+            .adjusted(inset, inset, -inset, -inset);
+    const QRect scan(QTransform::fromScale(ratio, ratio).mapRect(box).toRect());
+    const auto inked = [&](int x) {
+        for (int y = scan.top(); y <= scan.bottom(); ++y) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))}) > 64)
+                return true;
+        }
+        return false;
+    };
+    const int letterGap = int(std::ceil(3 * ratio * form.pixelsPerTwip() * Form::twipsPerPixel));
+    QList<double> centres;
+    int from = -1, to = -1;
+    for (int x = scan.left(); x <= scan.right(); ++x) {
+        if (!inked(x))
+            continue;
+        if (from >= 0 && x - to > letterGap) {
+            centres << (from + to + 1) / (2 * ratio);
+            from = -1;
+        }
+        if (from < 0)
+            from = x;
+        to = x;
+    }
+    if (from >= 0)
+        centres << (from + to + 1) / (2 * ratio);
+    return centres;
 }
 
 } // namespace
@@ -275,6 +322,44 @@ private slots:
             QCOMPARE(h.ctl("frmAukera", "lblNBit1").caption(),
                      basque ? "n biteko ozmaila" : "sumador de n bits");
             QVERIFY(h.form("frmZenbat").isLoaded()); // hidden, as the menu left it
+        }
+    }
+
+    // Each name of the result row's heading and of the readouts' heading stands
+    // centred over the digit it labels.  The carry-in "C0" has no digit in the
+    // row and is not painted.
+    void headingNamesStandOverTheirDigits_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("screen");
+        for (int w = 2; w <= 8; ++w)
+            for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)})
+                QTest::addRow("%d bits, %dx%d", w, screen.width(), screen.height()) << w << screen;
+    }
+    void headingNamesStandOverTheirDigits() {
+        QFETCH(int, width);
+        QFETCH(QSize, screen);
+        Harness h(screen);
+        h.toNbit(width, true);
+        h.display.setHostArea(QRect(QPoint(), screen)); // as the virtual display scales
+        Form &form = h.form("frmNbit");
+        const QStringList resultRow{"lblDenb", "lblOv", "lblS7", "lblS6", "lblS5", "lblS4",
+                                    "lblS3",   "lblS2", "lblS1", "lblS0", "lblC8", "lblC7",
+                                    "lblC6",   "lblC5", "lblC4", "lblC3", "lblC2", "lblC1"};
+        const QList<std::pair<QString, QStringList>> headings{
+            {"lblBat", resultRow},
+            {"lblHamarABS", {"lblHamartarA", "lblHamartarB", "lblHamartarS"}},
+        };
+        for (const auto &[heading, digits] : headings) {
+            const QList<double> names = inkedNames(form, form.ctl(heading));
+            QCOMPARE(names.size(), digits.size());
+            for (qsizetype i = 0; i < digits.size(); ++i) {
+                const Control &d = form.ctl(digits[i]);
+                const double centre = form.toPixels().map(QPointF(d.left() + d.width() / 2, 0)).x();
+                QVERIFY2(std::abs(names[i] - centre) <= 3,
+                         qPrintable(QStringLiteral("%1 over %2: %3 pixels off")
+                                        .arg(heading, digits[i])
+                                        .arg(names[i] - centre)));
+            }
         }
     }
 

@@ -446,6 +446,69 @@ private slots:
         QCOMPARE(h.ctl("frmNbit", "cmdBatu").caption(), QStringLiteral("SEGI"));
     }
 
+    // Closed from outside in the middle of a run or after it, the chart is put
+    // away just as a click on it puts it away, and the header brings it back
+    // whole once the run is over.
+    void chartClosedFromOutsideComesBackWhole_data() {
+        QTest::addColumn<int>("ticks"); // delivered before the chart is closed
+        QTest::newRow("in the middle of a run") << 5;
+        QTest::newRow("after the run") << 17;
+    }
+    void chartClosedFromOutsideComesBackWhole() {
+        QFETCH(int, ticks);
+        Harness closed, clicked;
+        for (Harness *h : {&closed, &clicked}) {
+            h->toNbit(8, true);
+            enter(*h, 8, 255, 255);
+            h->click("frmNbit", "cmdBatu");
+            for (int i = 0; i < ticks; ++i)
+                tick(*h);
+            QVERIFY(h->click("frmNbit", "lblBat"));
+        }
+        closed.form("frmBalioak").closedFromOutside();
+        QVERIFY(clicked.form("frmBalioak").clickBackground());
+        for (Harness *h : {&closed, &clicked}) {
+            QVERIFY(!h->form("frmBalioak").isVisible());
+            for (int i = ticks; i < 17; ++i)
+                tick(*h);
+            QVERIFY(finished(*h));
+            QVERIFY(h->click("frmNbit", "lblBat"));
+            QVERIFY(h->form("frmBalioak").isVisible());
+        }
+        QCOMPARE(snapshot(closed.form("frmBalioak")), snapshot(clicked.form("frmBalioak")));
+        const Addition sum = add(8, 255, 255);
+        for (int k = 1; k <= 8; ++k) {
+            QCOMPARE(chart(closed, QStringLiteral("lbl(%1)").arg(k)).caption(),
+                     cells(sum.sums.mid(0, k)));
+            QCOMPARE(chart(closed, QStringLiteral("lblC(%1)").arg(k)).caption(),
+                     cells(sum.carries.mid(0, k)));
+            QVERIFY(chart(closed, QStringLiteral("lb(%1)").arg(k)).visible());
+        }
+        QCOMPARE(closed.form("frmBalioak").height(), 6495.0);
+    }
+
+    // The chart's native window destroyed from outside: the chart is put away,
+    // and the header shows it again, on a new native window.
+    void chartWindowDestroyedFromOutsideComesBack() {
+        Harness h;
+        h.toNbit(4, true);
+        enter(h, 4, 9, 3);
+        normalRun(h, 4);
+        QVERIFY(h.click("frmNbit", "lblBat"));
+        Form &timing = h.form("frmBalioak");
+        const QStringList before = snapshot(timing);
+        const WId gone = timing.window()->winId();
+        h.program.nativeWindowDestroyed(gone);
+        QVERIFY(!timing.isVisible());
+        QVERIFY(h.form("frmNbit").isVisible());
+        QVERIFY(!h.ending.ended);
+        QVERIFY(h.click("frmNbit", "lblBat"));
+        QVERIFY(timing.isVisible());
+        QVERIFY(timing.window()->isVisible());
+        QVERIFY(timing.window()->winId() != gone);
+        QCOMPARE(snapshot(timing), before);
+    }
+
     // During a run only the continue button of a step-by-step run takes clicks.
     void disabledDuringARunIgnoresClicks_data() {
         QTest::addColumn<bool>("stepByStep");

@@ -32,6 +32,14 @@ protected:
     }
 };
 
+// A window that stays shown when it is closed from outside.
+class Steadfast : public Sample {
+public:
+    using Sample::Sample;
+    void closedFromOutside() override { ++closes; }
+    int closes = 0;
+};
+
 QTimer *qtTimerOf(Control &timer) {
     return timer.findChild<QTimer *>();
 }
@@ -156,6 +164,29 @@ private slots:
         QVERIFY(!form.isLoaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
+    }
+
+    // A native window destroyed from outside is a close from outside; a window
+    // that the close leaves shown stands on a new native window.
+    void aDestroyedNativeWindowIsAClose() {
+        Harness h;
+        Sample plain(h.program);
+        plain.show();
+        QVERIFY(plain.nativeWindowDestroyed(plain.window()->winId()));
+        QVERIFY(!plain.isLoaded()); // as a close from outside does by default
+
+        Steadfast form(h.program);
+        form.show();
+        const WId gone = form.window()->winId();
+        QVERIFY(!form.nativeWindowDestroyed(gone + 1));
+        QCOMPARE(form.closes, 0);
+        QVERIFY(form.nativeWindowDestroyed(gone));
+        QCOMPARE(form.closes, 1);
+        QVERIFY(form.isVisible());
+        QVERIFY(form.window()->isVisible());
+        QVERIFY(form.window()->winId() != gone);
+        QVERIFY(!form.nativeWindowDestroyed(gone)); // told twice
+        QCOMPARE(form.closes, 1);
     }
 };
 
