@@ -31,7 +31,7 @@ void scene(const QString &name, const std::function<void(Harness &)> &reach) {
 struct Example {
     int width, a, b;
 };
-constexpr Example examples[] = {{2, 3, 1}, {5, 22, 13}, {8, 181, 110}};
+constexpr Example examples[] = {{2, 3, 1}, {4, 11, 7}, {5, 22, 13}, {8, 181, 110}};
 
 const bool registered = [] {
     for (const Example &e : examples)

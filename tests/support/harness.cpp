@@ -6,14 +6,32 @@
 #include <stdexcept>
 
 namespace {
+
 void fontsOnce() {
     static const bool done = (installFonts(), true);
     Q_UNUSED(done);
 }
+
+// The headless platform cannot tell a window manager that a window has a fixed
+// size and says so at every fixed-size window it shows, hundreds of times per
+// test run; every other message still reaches the test log.
+QtMessageHandler testLog = nullptr;
+void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context,
+                          const QString &message) {
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    testLog(type, context, message);
+}
+void quietOnce() {
+    static const bool done = (testLog = qInstallMessageHandler(withoutSizeHintNotes), true);
+    Q_UNUSED(done);
+}
+
 } // namespace
 
 Harness::Harness(QSize screen) : display(screen), program(display, sound, ending) {
     fontsOnce();
+    quietOnce();
 }
 
 Form &Harness::form(const QString &name) const {
