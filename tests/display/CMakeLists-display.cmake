@@ -43,6 +43,14 @@ add_test(NAME e2e_display_virtual
 add_test(NAME e2e_randrdisplay
     COMMAND bash ${e2e_dir}/with-xserver.sh 800x600 env QT_QPA_PLATFORM=xcb
         $<TARGET_FILE:ozmaila-randrtest>)
+# Each window closed through a window manager (openbox), and what shows next.
+add_test(NAME e2e_window_manager
+    COMMAND bash ${e2e_dir}/window-manager.sh $<TARGET_FILE:ozmaila>)
+# Native windows destroyed outright, and shown again afterwards.
+add_test(NAME e2e_window_destroyed
+    COMMAND bash ${e2e_dir}/window-destroyed.sh $<TARGET_FILE:ozmaila>)
 set_tests_properties(e2e_display_roundtrip e2e_display_endings e2e_display_virtual
-    e2e_randrdisplay PROPERTIES
+    e2e_randrdisplay e2e_window_destroyed PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
+set_tests_properties(e2e_window_manager PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS e2e)

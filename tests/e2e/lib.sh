@@ -1,10 +1,13 @@
 # Shared steps of the end-to-end tests: a dummy X server, the program on it, and
 # what a person does and sees.  Sourced by the test scripts; every wait is bounded.
+# shellcheck disable=SC2034 # cover, menu, chooser and nbit are for the test scripts
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 test_name=$(basename "$0" .sh)
 program_pid=
 program_log=$(mktemp "${TMPDIR:-/tmp}/ozmaila-e2e.XXXXXX")
+wm_pid=
+wm_home=
 
 step() { echo "-- $*"; }
 
@@ -49,6 +52,8 @@ cleanup() {
     fi
     local pid
     for pid in $(guardian_pids); do kill -KILL "$pid" 2>/dev/null || true; done
+    if [ -n "$wm_pid" ] && alive "$wm_pid"; then kill -TERM "$wm_pid" 2>/dev/null || true; fi
+    [ -z "$wm_home" ] || rm -rf "$wm_home"
     if [ -n "${DISPLAY:-}" ]; then "$here/xserver.sh" stop "$DISPLAY" || true; fi
     rm -f "$program_log"
 }
@@ -73,12 +78,20 @@ expect_size() {
     step "X screen is $1 ($2)"
 }
 
-# The shown top-level window of that title, with that size, or nothing.
+# The shown top-level window of that title (empty: an untitled window of the
+# program, which has only its name for the desktop) whose size matches a
+# pattern ("585x*"), or nothing.
 shown_window() {
-    local id size
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    local id size found
+    if [ -n "$1" ]; then
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
+    else
+        found=$(xdotool search --onlyvisible --class '^ozmaila$' 2>/dev/null)
+    fi
+    for id in $found; do
         size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry:/ {print $2}')
-        if [ -z "${2:-}" ] || [ "$size" = "$2" ]; then
+        # shellcheck disable=SC2053 # a pattern
+        if [ -z "${2:-}" ] || [[ $size == ${2:-} ]]; then
             echo "$id"
             return 0
         fi
@@ -90,7 +103,7 @@ shown_window() {
 wait_window() {
     local id deadline=$((SECONDS + 20))
     until id=$(shown_window "$@"); do
-        [ $SECONDS -lt $deadline ] || fail "window \"$1\" ${2:+at $2 }was not shown within 20 s"
+        [ $SECONDS -lt $deadline ] || fail "window \"${1:-untitled}\" ${2:+at $2 }was not shown within 20 s"
         alive "$program_pid" || fail "the program ended while waiting for window \"$1\""
         sleep 0.1
     done
@@ -137,8 +150,74 @@ start_and_switch() {
     step "the notice is shown"
     click 400 428 # the notice's accept button
     expect_size 1024x768 "after accepting the notice"
-    # shellcheck disable=SC2034 # for the test scripts
     cover=$(wait_window Portada 1024x768) || exit 1
     step "the cover is shown"
     ! shown_window Oharra >/dev/null || fail "the notice is still shown over the cover"
+}
+
+wm_running() { wmctrl -m >/dev/null 2>&1; }
+
+# Openbox as the desktop's window manager, with its stock configuration and
+# its files in a folder of its own.
+start_window_manager() {
+    wm_home=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-wm.XXXXXX")
+    XDG_CONFIG_HOME=$wm_home XDG_CACHE_HOME=$wm_home XDG_DATA_HOME=$wm_home \
+        openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$wm_home/log" 2>&1 &
+    wm_pid=$!
+    wait_until 10 wm_running || fail "openbox did not start: $(cat "$wm_home/log")"
+    step "window manager: $(wmctrl -m | awk '/^Name:/ {print $2}')"
+}
+
+not_shown() { ! shown_window "$@" >/dev/null; }
+
+# wait_gone TITLE [WIDTHxHEIGHT]: the window is no longer shown.
+wait_gone() {
+    wait_until 10 not_shown "$@" || fail "window \"${1:-untitled}\" ${2:+at $2 }is still shown"
+}
+
+# click_in WINDOW-ID X Y: a click at a point of a window, wherever it stands.
+click_in() {
+    local x y
+    # (xdotool counts the window manager's frame twice.)
+    read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+                                            /Absolute upper-left Y/ {print x, $4}')
+    click $((x + $2)) $((y + $3))
+}
+
+# The untitled windows by their size in pixels at 1024x768.
+chooser_size=420x432
+chart_size='585x*'
+full_chart_size=585x433 # all eight rows: 6495 twips
+
+# From the cover to the menu, in Basque (the pointer enlarges the flag first);
+# sets menu to its window id.
+to_menu() {
+    click 511 298
+    menu=$(wait_window Aukera 1024x768) || exit 1
+    step "the menu is shown"
+}
+
+# The menu's n-bit button; sets chooser to the chooser's window id.
+open_chooser() {
+    click 512 548
+    chooser=$(wait_window "" "$chooser_size") || exit 1
+    step "the chooser is shown"
+}
+
+# The chooser's 8-bit option and its accept button; sets nbit to the n-bit
+# screen's window id.
+choose_eight_bits() {
+    click_in "$chooser" 158 184
+    click_in "$chooser" 210 324
+    nbit=$(wait_window Form1 1024x768) || exit 1
+    step "the n-bit screen is shown"
+}
+
+# The restore notice, its button, the display size back and the program ended.
+expect_restore_and_end() {
+    wait_window Oharra 1024x768 >/dev/null
+    step "the restore notice is shown ($1)"
+    click 512 540
+    expect_size 800x600 "$1"
+    expect_ended "$1"
 }
