@@ -49,8 +49,10 @@ add_test(NAME e2e_window_manager
 # Native windows destroyed outright, and shown again afterwards.
 add_test(NAME e2e_window_destroyed
     COMMAND bash ${e2e_dir}/window-destroyed.sh $<TARGET_FILE:ozmaila>)
+# A headless Weston: the program on Wayland takes the virtual display.
+add_test(NAME e2e_wayland COMMAND bash ${e2e_dir}/wayland.sh $<TARGET_FILE:ozmaila>)
 set_tests_properties(e2e_display_roundtrip e2e_display_endings e2e_display_virtual
-    e2e_randrdisplay e2e_window_destroyed PROPERTIES
+    e2e_randrdisplay e2e_window_destroyed e2e_wayland PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 set_tests_properties(e2e_window_manager PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS e2e)

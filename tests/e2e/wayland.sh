@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# End to end on Wayland: a headless Weston with its socket in a runtime folder
+# of its own, and the program on it through Qt's Wayland platform.  There is no
+# X server to switch, so the program takes the virtual display and starts no
+# guardian.  On a 1024x768 output the cover is the first window shown; on a
+# 1280x800 one the start-up notice.  SIGTERM ends the program cleanly: exit
+# status 0 and no process of it left.  (A headless Weston has no pointer, so
+# the icons cannot be clicked here.)
+#
+#   wayland.sh PROGRAM
+set -uo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+program=${1:?usage: wayland.sh PROGRAM}
+
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-wayland.XXXXXX")
+chmod 700 "$runtime"
+socket=wayland-ozmaila
+weston_pid=
+
+stop_weston() {
+    if [ -n "$weston_pid" ] && alive "$weston_pid"; then
+        kill -TERM "$weston_pid" 2>/dev/null
+        wait "$weston_pid" 2>/dev/null
+    fi
+    weston_pid=
+}
+
+cleanup_wayland() {
+    if [ -n "$program_pid" ] && alive "$program_pid"; then kill -KILL "$program_pid" 2>/dev/null; fi
+    stop_weston
+    rm -rf "$runtime" "$program_log"
+}
+trap cleanup_wayland EXIT
+trap 'exit 130' INT TERM HUP
+
+weston_ready() { [ -S "$runtime/$socket" ]; }
+
+start_weston() {
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
+        --width="${1%x*}" --height="${1#*x}" --no-config --idle-time=0 \
+        >"$runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    wait_until 20 weston_ready || fail "Weston did not start: $(tail -n 5 "$runtime/weston.log")"
+    step "headless Weston at $1"
+}
+
+# The program's requests to the compositor are in its log (WAYLAND_DEBUG).
+titled() { grep -q "set_title(\"$1\")" "$program_log"; }
+# A picture was given to some surface after the window got its title.
+painted() { sed -n "/set_title(\"$1\")/,\$p" "$program_log" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer'; }
+
+# Output size, the first window and the window that must not be shown with it.
+for case in 1024x768:Portada:Oharra 1280x800:Oharra:Portada; do
+    IFS=: read -r size first other <<<"$case"
+    start_weston "$size"
+    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        WAYLAND_DEBUG=client "$program" >"$program_log" 2>&1 &
+    program_pid=$!
+    step "program started ($program_pid)"
+    wait_until 20 painted "$first" || fail "no window \"$first\" was shown on the $size output"
+    step "the window \"$first\" is shown"
+    ! titled "$other" || fail "the window \"$other\" was shown too"
+    [ -z "$(pgrep -P "$program_pid")" ] || fail "the program started a process: $(pgrep -a -P "$program_pid")"
+    step "no guardian: the virtual display serves"
+    kill -TERM "$program_pid"
+    wait_until 10 program_gone || fail "SIGTERM did not end the program"
+    exit_status=0
+    wait "$program_pid" 2>/dev/null || exit_status=$?
+    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
+    program_pid=
+    step "SIGTERM ended the program (exit status 0)"
+    # Anything the program said besides its protocol log stands out.
+    if grep -v '^\[ *[0-9.]*\]' "$program_log" | grep -v '^QStandardPaths:' | grep -q .; then
+        fail "the program complained: $(grep -v '^\[ *[0-9.]*\]' "$program_log" | head -n 5)"
+    fi
+    stop_weston
+done
+echo "$test_name: passed"
