@@ -213,6 +213,32 @@ choose_eight_bits() {
     step "the n-bit screen is shown"
 }
 
+# The result row's header; sets chart to the chart's window id once it is
+# shown (at that size).
+open_chart() {
+    click 450 660
+    chart=$(wait_window "" "${1:-$chart_size}") || exit 1
+    step "the chart is shown${1:+ at $1}"
+}
+
+# Block 4 of the n-bit screen; sets onebit to the one-bit screen's window id.
+open_stage() {
+    click 336 452
+    onebit=$(wait_window Bitbat 1024x768) || exit 1
+    step "the stage is shown in the one-bit screen"
+}
+
+expect_running() { alive "$program_pid" || fail "$1: the program has ended"; }
+
+# expect_back_to TITLE WHAT: after WHAT, the screen TITLE shows again and the
+# program runs on.
+expect_back_to() {
+    shown_window "$1" 1024x768 >/dev/null || fail "$1 is not shown after $2"
+    not_shown Oharra || fail "$2 ended the program"
+    expect_running "$2"
+    step "$1 is shown again after $2"
+}
+
 # The restore notice, its button, the display size back and the program ended.
 expect_restore_and_end() {
     wait_window Oharra 1024x768 >/dev/null

@@ -18,40 +18,27 @@ destroy() {
     step "destroyed the window of $2"
 }
 
-expect_running() { alive "$program_pid" || fail "$1: the program has ended"; }
-
 start_xserver 800x600
 start_and_switch "$program"
 to_menu
 open_chooser
 destroy "$chooser" "the chooser"
 wait_gone "" "$chooser_size"
-shown_window Aukera 1024x768 >/dev/null || fail "the menu is not shown after the chooser"
-expect_running "the chooser destroyed"
+expect_back_to Aukera "the chooser destroyed"
 open_chooser
 choose_eight_bits
 
-click 450 660 # the result row's header
-chart=$(wait_window "" "$chart_size") || exit 1
-step "the chart is shown"
+open_chart
 destroy "$chart" "the chart"
 wait_gone "" "$chart_size"
-expect_running "the chart destroyed"
-click 450 660
-wait_window "" "$chart_size" >/dev/null
-step "the header brings the chart back"
+expect_back_to Form1 "the chart destroyed"
+open_chart
 
-click 336 452 # block 4: the stage opens in the one-bit screen
-onebit=$(wait_window Bitbat 1024x768) || exit 1
-step "the stage is shown in the one-bit screen"
+open_stage
 destroy "$onebit" "the stage"
 wait_gone Bitbat
-shown_window Form1 1024x768 >/dev/null || fail "the n-bit screen is not shown after the stage"
-not_shown Oharra || fail "destroying the stage's window ended the program"
-expect_running "the stage destroyed"
-click 336 452
-wait_window Bitbat 1024x768 >/dev/null
-step "the stage opens again"
+expect_back_to Form1 "the stage destroyed"
+open_stage
 click 115 688 # its return icon
 wait_gone Bitbat
 

@@ -20,8 +20,6 @@ close_by_wm() {
     step "the window manager closes $2"
 }
 
-expect_running() { alive "$program_pid" || fail "$1: the program has ended"; }
-
 start_xserver 800x600
 start_window_manager
 
@@ -57,40 +55,29 @@ to_menu
 open_chooser
 close_by_wm "$chooser" "the chooser"
 wait_gone "" "$chooser_size"
-shown_window Aukera 1024x768 >/dev/null || fail "the menu is not shown after the chooser"
-expect_running "the chooser closed"
+expect_back_to Aukera "the chooser closed"
 open_chooser
 choose_eight_bits
 
 click 429 348 # "+": a run of 17 steps, one every half second
 sleep 2
-click 450 660 # the result row's header
-chart=$(wait_window "" "$chart_size") || exit 1
-step "the chart is shown in the middle of the run"
+open_chart
 close_by_wm "$chart" "the chart in the middle of the run"
 wait_gone "" "$chart_size"
-shown_window Form1 1024x768 >/dev/null || fail "the n-bit screen is not shown after the chart"
-expect_running "the chart closed in the middle of the run"
+expect_back_to Form1 "the chart closed in the middle of the run"
 sleep 10 # the rest of the run
-click 450 660
-chart=$(wait_window "" "$full_chart_size") || exit 1
-step "the header brings the chart back whole"
+open_chart "$full_chart_size"
 close_by_wm "$chart" "the chart after the run"
 wait_gone "" "$chart_size"
-click 450 660
-wait_window "" "$full_chart_size" >/dev/null
-step "the header brings the chart back whole again"
+expect_back_to Form1 "the chart closed after the run"
+open_chart "$full_chart_size"
 
-click 336 452 # block 4: the stage opens in the one-bit screen
-onebit=$(wait_window Bitbat 1024x768) || exit 1
-step "the stage is shown in the one-bit screen"
+open_stage
 wmctrl -i -a "$onebit"
 xdotool key alt+F4
 step "Alt+F4 on the stage"
 wait_gone Bitbat
-shown_window Form1 1024x768 >/dev/null || fail "the n-bit screen is not shown after the stage"
-not_shown Oharra || fail "closing the stage ended the program"
-expect_running "the stage closed"
+expect_back_to Form1 "the stage closed"
 
 close_by_wm "$nbit" "the n-bit screen"
 expect_restore_and_end "the n-bit screen closed"
