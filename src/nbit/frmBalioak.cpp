@@ -48,6 +48,25 @@ QList<Design> frmBalioak::layout() const {
     return rows;
 }
 
+Words frmBalioak::title() const {
+    return {"Denbora-diagrama", "Cronograma"};
+}
+
+const QList<SpokenRow> &frmBalioak::spokenRows() const {
+    using R = QAccessible::Role;
+    constexpr ValueFrom caption = ValueFrom::Caption;
+    static const QList<SpokenRow> rows{
+        {"lblBalioak", R::StaticText, {}, caption},
+        {"lb\\(\\d\\)", R::StaticText, {"Denbora", "Tiempo"}, caption},
+        {"lbl\\((\\d)\\)", R::StaticText, {"Baturak, %1. errenkada", "Sumas, fila %1"}, caption},
+        {"lblC\\((\\d)\\)",
+         R::StaticText,
+         {"Eramanak, %1. errenkada", "Acarreos, fila %1"},
+         caption},
+    };
+    return rows;
+}
+
 namespace {
 
 // The chart's columns lie between its rules: the time left of zu(0), eight sums

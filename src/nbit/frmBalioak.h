@@ -29,4 +29,6 @@ public:
 
 protected:
     QList<Design> layout() const override;
+    Words title() const override;
+    const QList<SpokenRow> &spokenRows() const override;
 };

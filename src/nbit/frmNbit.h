@@ -39,6 +39,9 @@ public:
 protected:
     QList<Design> layout() const override;
     void Form_Load() override;
+    Words title() const override;
+    const QList<SpokenRow> &spokenRows() const override;
+    int spokenIndex(const QString &control, int number) const override;
 
 private:
     int width();

@@ -28,6 +28,8 @@ public:
 protected:
     QList<Design> layout() const override;
     void Form_Load() override;
+    Words title() const override;
+    const QList<SpokenRow> &spokenRows() const override;
 
 private:
     void lblInput_Click(const QString &input);

@@ -56,6 +56,22 @@ QList<Design> frmAukera::layout() const {
     };
 }
 
+// The menu has no heading of its own: it goes by the program's name.
+Words frmAukera::title() const {
+    return {"RCA ozmailen simuladorea", "Simulador de sumadores RCA"};
+}
+
+// The trainers' buttons show only a schematic: they go by the title above them.
+const QList<SpokenRow> &frmAukera::spokenRows() const {
+    using R = QAccessible::Role;
+    static const QList<SpokenRow> rows{
+        {"lblBitbat1|lblNBit1", R::StaticText, {}, ValueFrom::Caption},
+        {"cmdBitbat1", R::Button, {"bit bateko ozmaila", "sumador de un bit"}},
+        {"cmdNBit1", R::Button, {"n biteko ozmaila", "sumador de n bits"}},
+    };
+    return rows;
+}
+
 void frmAukera::setSpanishTitles() {
     ctl(QStringLiteral("lblBitbat1")).setCaption(QStringLiteral("sumador de un bit"));
     ctl(QStringLiteral("lblNBit1")).setCaption(QStringLiteral("sumador de n bits"));

@@ -53,6 +53,20 @@ QList<Design> frmOharra::layout() const {
     };
 }
 
+// The notice speaks both languages, as it shows them.
+Words frmOharra::title() const {
+    return {"OHARRA / AVISO", "OHARRA / AVISO"};
+}
+
+const QList<SpokenRow> &frmOharra::spokenRows() const {
+    using R = QAccessible::Role;
+    static const QList<SpokenRow> rows{
+        {"lblOharra\\d?", R::StaticText, {}, ValueFrom::Caption},
+        {"imgInf", R::Graphic, {"Informazioa / Información", "Informazioa / Información"}},
+    };
+    return rows;
+}
+
 void frmOharra::Form_Load() {
     program().Beep();
     ctl("lblOharra2").setVisible(false);

@@ -32,6 +32,8 @@ protected:
     QList<Design> layout() const override;
     void Form_Load() override;
     void Form_Unload() override;
+    Words title() const override;
+    const QList<SpokenRow> &spokenRows() const override;
 
 private:
     void cmdOnartu1_Click();

@@ -59,6 +59,23 @@ QList<Design> frmPortada::layout() const {
     };
 }
 
+// The cover speaks both languages, as it shows them.
+Words frmPortada::title() const {
+    return {"RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA",
+            "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA"};
+}
+
+const QList<SpokenRow> &frmPortada::spokenRows() const {
+    using R = QAccessible::Role;
+    static const QList<SpokenRow> rows{
+        {"lblIzenburua|lblTítulo|lblEuskaraz|lblEspañol", R::StaticText, {}, ValueFrom::Caption},
+        {"imgS?Ikur", R::Button, {"Euskara", "Euskara"}},
+        {"imgEsp|imgSesp", R::Button, {"Español", "Español"}},
+        {"imgBukatu", R::Button, {"Irten / Salir", "Irten / Salir"}},
+    };
+    return rows;
+}
+
 void frmPortada::chooseLanguage(int16_t basque) {
     euskera = basque;
     program().aukera().show();

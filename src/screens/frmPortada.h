@@ -14,6 +14,8 @@ public:
 
 protected:
     QList<Design> layout() const override;
+    Words title() const override;
+    const QList<SpokenRow> &spokenRows() const override;
 
 private:
     void chooseLanguage(int16_t basque);

@@ -15,6 +15,11 @@ frmZenbat::frmZenbat(Program &program)
     : ProgramForm(program, QStringLiteral("frmZenbat"),
                   {WindowStyle::Dialog, 6300, 6480, QStringLiteral("circuit_chooser"), QString()}) {
     onClick(QStringLiteral("cmdOnartu"), [this] { cmdOnartu_Click(); });
+    onEnter(QStringLiteral("cmdOnartu"));
+}
+
+Words frmZenbat::title() const {
+    return {"Zenbat biteko ozmaila?", "¿Sumador de cuantos bits?"};
 }
 
 // The chooser hides but stays loaded: its options hold the width.

@@ -14,6 +14,7 @@ public:
 protected:
     QList<Design> layout() const override;
     void Form_Load() override;
+    Words title() const override;
 
 private:
     void cmdOnartu_Click();

@@ -6,6 +6,22 @@ FullScreenForm::FullScreenForm(Program &program, const QString &name, const QStr
     : ProgramForm(program, name,
                   {WindowStyle::Screen, 15360, 11520, QStringLiteral("bubbles"), caption}) {
     onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
+    onEscape({QStringLiteral("imgAurr"), QStringLiteral("imgAurr2")});
+}
+
+// The navigation icons, the logo, the credit and the work-in-progress signs.
+const QList<SpokenRow> &FullScreenForm::sharedRows() const {
+    using R = QAccessible::Role;
+    static const QList<SpokenRow> rows{
+        {"imgEtxe", R::Button, {"Hasiera", "Inicio"}},
+        {"imgAurr", R::Button, {"Atzera", "Atrás"}},
+        {"imgAurr2", R::Button, {"Itzuli", "Volver"}},
+        {"imgBukatu", R::Button, {"Irten", "Salir"}},
+        {"Picture1", R::Graphic, {"Ozmaila logoa", "Logotipo de Ozmaila"}},
+        {"lblZekarn", R::StaticText, {}, ValueFrom::Caption},
+        {"imgLanean\\d?", R::Graphic, {"Lanean", "Trabajando"}},
+    };
+    return rows;
 }
 
 void FullScreenForm::closedFromOutside() {

@@ -17,4 +17,7 @@ public:
     static Design homeIcon();
     static Design backIcon(const QString &name = QStringLiteral("imgAurr"));
     static Design exitIcon();
+
+protected:
+    const QList<SpokenRow> &sharedRows() const override;
 };

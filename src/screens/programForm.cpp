@@ -1,6 +1,40 @@
 #include "programForm.h"
 
 #include "app/program.h"
+#include "frmPortada.h"
 
 ProgramForm::ProgramForm(Program &program, const QString &name, const WindowStyle &style)
     : Form(program, name, style), prog(program) {}
+
+bool ProgramForm::basque() const {
+    return prog.portada().euskera == -1;
+}
+
+Spoken ProgramForm::spoken(const Control &c) const {
+    const auto index = [&](int number) { return spokenIndex(c.name(), number); };
+    const Spoken own = spokenFrom(spokenRows(), c, basque(), index);
+    return own.exposed() ? own : spokenFrom(sharedRows(), c, basque(), index);
+}
+
+QString ProgramForm::spokenTitle() const {
+    return title().in(basque());
+}
+
+namespace {
+const QList<SpokenRow> &noRows() {
+    static const QList<SpokenRow> none;
+    return none;
+}
+} // namespace
+
+const QList<SpokenRow> &ProgramForm::spokenRows() const {
+    return noRows();
+}
+
+const QList<SpokenRow> &ProgramForm::sharedRows() const {
+    return noRows();
+}
+
+int ProgramForm::spokenIndex(const QString &, int number) const {
+    return number;
+}

@@ -6,6 +6,7 @@
 // A window of this program: a window-layer form that knows the program object,
 // through which the screens reach each other and the shared services.
 
+#include "spokenTable.h"
 #include "winlayer/form.h"
 
 class Program;
@@ -16,6 +17,21 @@ public:
 
     Program &program() const { return prog; }
 
+    // Told to a screen reader in the language chosen on the cover.
+    Spoken spoken(const Control &c) const override;
+    QString spokenTitle() const override;
+
+protected:
+    // The window's title and the rows for its controls; a base class may add
+    // rows that its windows share.
+    virtual Words title() const = 0;
+    virtual const QList<SpokenRow> &spokenRows() const;
+    virtual const QList<SpokenRow> &sharedRows() const;
+    // The index a screen reader gives a control whose name carries a number.
+    virtual int spokenIndex(const QString &control, int number) const;
+
 private:
+    bool basque() const;
+
     Program &prog;
 };

@@ -12,12 +12,14 @@
 #include "control.h"
 #include "design.h"
 #include "formHost.h"
+#include "spoken.h"
 
 #include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTransform>
 #include <functional>
 #include <memory>
@@ -132,6 +134,16 @@ public:
     // native window; returns whether it was.
     bool nativeWindowDestroyed(quintptr window);
 
+    // Keyboard and screen reader.  Whether a click or a pointer move over the
+    // control does anything; Escape presses the first of the escape controls
+    // that can be clicked, Enter on an option the default button.
+    bool handlesClick(const QString &name) const { return clicks.contains(name); }
+    bool handlesPointer(const QString &name) const { return moves.contains(name); }
+    const QStringList &escapeControls() const { return escapes; }
+    const QString &defaultButton() const { return enterButton; }
+    virtual Spoken spoken(const Control &) const { return {}; }
+    virtual QString spokenTitle() const { return windowStyle.caption; }
+
 signals:
     void loadedChanged(bool loaded);
 
@@ -148,6 +160,8 @@ protected:
     void onTick(const QString &timer, Handler h) { ticks[timer] = std::move(h); }
     void onFormMouseMove(Handler h) { formMove = std::move(h); }
     void onFormClick(Handler h) { formClick = std::move(h); }
+    void onEscape(const QStringList &controls) { escapes = controls; }
+    void onEnter(const QString &button) { enterButton = button; }
 
     WindowStyle windowStyle;
 
@@ -167,6 +181,8 @@ private:
     QPointer<FormSurface> surface;
     QHash<QString, Handler> clicks, moves, downs, ups, ticks;
     Handler formMove, formClick;
+    QStringList escapes;
+    QString enterButton;
     QList<Stroke> strokes;
     int drawWidth = 1;
     QColor drawColor = Qt::black;

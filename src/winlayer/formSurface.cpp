@@ -1,8 +1,10 @@
 #include "formSurface.h"
 
 #include "form.h"
+#include "keyboardFocus.h"
 #include "palette.h"
 #include "pictures.h"
+#include "spokenControls.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -13,7 +15,9 @@ namespace {
 const QString background = QStringLiteral("(background)");
 } // namespace
 
-FormSurface::FormSurface(Form &owner) : QWidget(nullptr), form(&owner) {
+FormSurface::FormSurface(Form &owner)
+    : QWidget(nullptr), form(&owner), keys(new KeyboardFocus(*this, owner)) {
+    new SpokenControls(*this, owner);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     setWindowTitle(owner.windowStyle.caption);
@@ -124,6 +128,15 @@ void FormSurface::resizeEvent(QResizeEvent *) {
     if (Form *f = live())
         for (Control *c : f->controls())
             f->placeWidget(*c);
+}
+
+bool FormSurface::focusNextPrevChild(bool next) {
+    return keys->move(next);
+}
+
+void FormSurface::keyPressEvent(QKeyEvent *e) {
+    if (!keys->keyPress(e))
+        QWidget::keyPressEvent(e);
 }
 
 void FormSurface::paintBackground(QPainter &p, Form &f) {

@@ -8,6 +8,7 @@
 
 class Control;
 class Form;
+class KeyboardFocus;
 
 class FormSurface : public QWidget {
 public:
@@ -18,6 +19,9 @@ public:
     // Lets go of a native window that no longer exists; the next show makes a
     // new one.
     void dropNativeWindow();
+    // The window while this surface shows it.
+    Form *shownForm() const { return live(); }
+    KeyboardFocus &keyboard() const { return *keys; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -26,6 +30,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     // The window this surface shows, while it still shows it: a discarded
@@ -40,4 +46,5 @@ private:
 
     QPointer<Form> form;
     QString pressedOn; // a control's name, the background, or nothing
+    KeyboardFocus *keys;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// What a screen reader is told about a screen's controls, as a table: each row
+// names the controls it serves by a pattern, gives their role and their name in
+// both languages, and says where their value comes from.
+
+#include "winlayer/spoken.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <functional>
+
+class Control;
+
+// A text in Basque and in Spanish.
+struct Words {
+    const char *basque = nullptr;
+    const char *spanish = nullptr;
+    QString in(bool inBasque) const { return QString::fromUtf8(inBasque ? basque : spanish); }
+};
+
+// Where a control's value comes from: nowhere, its caption, or the digit a
+// block writes after "=".
+enum class ValueFrom { None, Caption, AfterEquals };
+
+struct SpokenRow {
+    // The whole control name; a number it captures is the control's index,
+    // which "%1" in the name stands for.
+    SpokenRow(const char *pattern, QAccessible::Role role, Words name = {},
+              ValueFrom value = ValueFrom::None, Words join = {": ", ": "});
+
+    QRegularExpression pattern;
+    QAccessible::Role role;
+    Words name; // none: the value is the name
+    ValueFrom value;
+    Words join; // between the name and the value, when there is a value
+};
+
+// The first row that serves the control; nothing when none does.  The index
+// maps a captured number to the one the screen speaks of.
+Spoken spokenFrom(const QList<SpokenRow> &rows, const Control &c, bool basque,
+                  const std::function<int(int)> &index);

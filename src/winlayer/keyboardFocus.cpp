@@ -1,0 +1,270 @@
+#include "keyboardFocus.h"
+
+#include "control.h"
+#include "form.h"
+#include "formSurface.h"
+#include "readingOrder.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+// The ring, in pixels of the 1024 by 768 design: navy, which stands out on the
+// orange background, the yellow one and the grey boxes alike.
+constexpr double ringWidth = 3, ringGap = 1;
+const QColor ringColour(0, 0, 128);
+
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget *parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    double pen = ringWidth;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ringColour, pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+    }
+};
+
+bool usesKeyboard(int key) {
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The selected option of a frame, or its first when none is.
+bool standsForItsFrame(const Control &option) {
+    if (option.value())
+        return true;
+    const Control *first = nullptr;
+    for (const Control *o : option.form().controls()) {
+        if (o->kind() != Kind::Option || o->props().container != option.props().container)
+            continue;
+        if (o->value())
+            return false;
+        if (!first)
+            first = o;
+    }
+    return first == &option;
+}
+
+// The control the pointer finds at the middle of another one's place.
+Control *controlAt(Form &form, const Control &c) {
+    auto *surface = dynamic_cast<FormSurface *>(form.window());
+    return surface ? surface->hit(form.toPixels().map(placeOf(c).center())) : nullptr;
+}
+
+} // namespace
+
+KeyboardFocus::KeyboardFocus(FormSurface &s, Form &f)
+    : QObject(&s), surface(s), form(&f), ring(new FocusRing(&s)) {
+    qApp->installEventFilter(this);
+}
+
+Form *KeyboardFocus::live() const {
+    return form && form->window() == &surface ? form.data() : nullptr;
+}
+
+bool KeyboardFocus::reachable(const Control &c) {
+    const Form &f = c.form();
+    if (!f.isVisible() || !c.visible())
+        return false;
+    switch (c.kind()) {
+    case Kind::Button:
+        return c.clickable();
+    case Kind::Option:
+        return c.clickable() && standsForItsFrame(c);
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::PictureBox:
+        return f.handlesPointer(c.name()) ||
+               (c.props().hand && c.clickable() && f.handlesClick(c.name()));
+    default:
+        return false;
+    }
+}
+
+Control *KeyboardFocus::focused() const {
+    Form *f = live();
+    if (!f)
+        return nullptr;
+    if (QWidget *w = surface.focusWidget(); w && w != &surface)
+        for (Control *c : f->controls())
+            if (c->widget() == w)
+                return c;
+    return f->find(current);
+}
+
+bool KeyboardFocus::move(bool forward) {
+    Form *f = live();
+    if (!f)
+        return false;
+    Control *now = focused();
+    QList<Control *> all;
+    for (Control *c : f->controls())
+        if (c == now || reachable(*c))
+            all.append(c);
+    all = inReadingOrder(all);
+    const qsizetype n = all.size();
+    qsizetype i = now ? all.indexOf(now) : -1;
+    for (qsizetype tried = 0; tried < n; ++tried) {
+        i = forward ? (i + 1) % n : (i <= 0 ? n - 1 : i - 1);
+        if (reachable(*all.at(i))) {
+            focusOn(*all.at(i));
+            return true;
+        }
+    }
+    return true;
+}
+
+void KeyboardFocus::focusOn(Control &c) {
+    Form &f = *live();
+    // The pointer leaves where it was and comes over the control.
+    f.pointerMoved(QString());
+    if (f.handlesPointer(c.name()))
+        f.pointerMoved(c.name());
+    Control *target = c.visible() ? &c : controlAt(f, c);
+    if (!target)
+        return;
+    if (QWidget *w = target->widget())
+        w->setFocus(Qt::TabFocusReason);
+    else
+        surface.setFocus(Qt::TabFocusReason);
+    current = target->name();
+    follow(target);
+    if (QAccessible::isActive() && !target->widget()) {
+        QAccessibleEvent e(target, QAccessible::Focus);
+        QAccessible::updateAccessibility(&e);
+    }
+    placeRing();
+}
+
+// The ring goes with the control when it moves, hides or shows.
+void KeyboardFocus::follow(Control *c) {
+    if (watched == c)
+        return;
+    if (watched)
+        disconnect(watched, &Control::changed, this, &KeyboardFocus::placeRing);
+    watched = c;
+    if (c)
+        connect(c, &Control::changed, this, &KeyboardFocus::placeRing);
+}
+
+bool KeyboardFocus::press(Form &form, const QString &name) {
+    Control *c = form.find(name);
+    if (!c)
+        return false;
+    if (form.handlesPointer(name)) {
+        form.pointerMoved(QString());
+        form.pointerMoved(name);
+    }
+    if (!c->visible() && !(c = controlAt(form, *c)))
+        return false;
+    const QString target = c->name();
+    form.pressed(target, true);
+    form.pressed(target, false);
+    return form.click(target);
+}
+
+bool KeyboardFocus::keyPress(QKeyEvent *e) {
+    Form *f = live();
+    if (!f || (e->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        for (const QString &back : f->escapeControls())
+            if (f->click(back))
+                break;
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return move(false);
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return move(true);
+    case Qt::Key_Space:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        break;
+    default:
+        return false;
+    }
+    if (e->isAutoRepeat())
+        return true;
+    const bool enter = e->key() != Qt::Key_Space;
+    Control *c = focused();
+    if (c && c->kind() == Kind::Option && enter)
+        f->click(f->defaultButton());
+    else if (c && c->widget())
+        f->click(c->name());
+    else if (c)
+        press(*f, c->name());
+    return true;
+}
+
+bool KeyboardFocus::ringShown() const {
+    return ring->isVisible();
+}
+
+void KeyboardFocus::placeRing() {
+    Form *f = live();
+    Control *c = focused();
+    if (!f || !c || !keyboardInUse || !reachable(*c)) {
+        ring->hide();
+        return;
+    }
+    follow(c);
+    const QWidget *w = c->widget();
+    const QRectF px = w ? QRectF(w->mapTo(&surface, QPoint()), QSizeF(w->size()))
+                        : f->toPixels().mapRect(placeOf(*c));
+    const double k = f->pixelsPerTwip() * Form::twipsPerPixel; // pixels per design pixel
+    auto *r = static_cast<FocusRing *>(ring);
+    r->pen = std::max(2.0, ringWidth * k);
+    const double out = ringGap * k + r->pen;
+    ring->setGeometry(px.adjusted(-out, -out, out, out).toAlignedRect());
+    ring->raise();
+    ring->show();
+    ring->update();
+}
+
+bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Resize &&
+        type != QEvent::Show)
+        return false;
+    auto *w = qobject_cast<QWidget *>(watchedObject);
+    if (!w || w->window() != &surface)
+        return false;
+    if (type == QEvent::MouseButtonPress)
+        keyboardInUse = false;
+    else if (type == QEvent::KeyPress && usesKeyboard(static_cast<QKeyEvent *>(e)->key()))
+        keyboardInUse = true;
+    else if (w != &surface)
+        return false;
+    placeRing();
+    return false;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The keyboard on a window: Tab and Shift+Tab go through the controls a person
+// can click, in reading order; Space and Enter press the focused one as a
+// click would; Escape presses the window's back control.  A ring marks the
+// focused control while the keyboard is in use, and goes as soon as the mouse
+// is.
+//
+// Moving the focus onto a control is moving the pointer onto it: whatever
+// hovering shows, the focus shows too, and the focus then stands on the
+// control that the hovering brought out at that spot.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class Control;
+class Form;
+class FormSurface;
+class QKeyEvent;
+class QWidget;
+
+class KeyboardFocus : public QObject {
+public:
+    KeyboardFocus(FormSurface &surface, Form &form);
+
+    // The control that has the focus, if any.
+    Control *focused() const;
+    // Tab (forward) or Shift+Tab; true when the key was used.
+    bool move(bool forward);
+    // Space, Enter, Escape and the arrows; true when the key was used.
+    bool keyPress(QKeyEvent *e);
+    bool ringShown() const;
+
+    // Whether the keyboard can reach the control now.
+    static bool reachable(const Control &c);
+    // What a key press or an assistive technology's press does: the pointer
+    // comes over the control, then whatever is there is clicked.
+    static bool press(Form &form, const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    Form *live() const;
+    void focusOn(Control &c);
+    void follow(Control *c);
+    void placeRing();
+
+    FormSurface &surface;
+    QPointer<Form> form;
+    QString current;
+    QPointer<Control> watched;
+    bool keyboardInUse = false;
+    QWidget *ring;
+};
