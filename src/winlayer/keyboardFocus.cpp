@@ -16,7 +16,7 @@ namespace {
 
 // The ring, in pixels of the 1024 by 768 design: navy, which stands out on the
 // orange background, the yellow one and the grey boxes alike.
-constexpr double ringWidth = 3, ringGap = 1;
+constexpr double ringWidth = 3, ringGap = 2;
 const QColor ringColour(0, 0, 128);
 
 class FocusRing : public QWidget {
@@ -91,7 +91,7 @@ Form *KeyboardFocus::live() const {
 
 bool KeyboardFocus::reachable(const Control &c) {
     const Form &f = c.form();
-    if (!f.isVisible() || !c.visible())
+    if (!f.isVisible() || !c.visible() || !onWindow(c))
         return false;
     switch (c.kind()) {
     case Kind::Button:
@@ -226,8 +226,8 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
     return true;
 }
 
-bool KeyboardFocus::ringShown() const {
-    return ring->isVisible();
+QRect KeyboardFocus::ringRect() const {
+    return ring->isVisible() ? ring->geometry() : QRect();
 }
 
 void KeyboardFocus::placeRing() {
@@ -238,9 +238,9 @@ void KeyboardFocus::placeRing() {
         return;
     }
     follow(c);
-    const QWidget *w = c->widget();
-    const QRectF px = w ? QRectF(w->mapTo(&surface, QPoint()), QSizeF(w->size()))
-                        : f->toPixels().mapRect(placeOf(*c));
+    // From the design, not from a widget's geometry, which a resize may not
+    // have reached yet.
+    const QRectF px = f->toPixels().mapRect(placeOf(*c));
     const double k = f->pixelsPerTwip() * Form::twipsPerPixel; // pixels per design pixel
     auto *r = static_cast<FocusRing *>(ring);
     r->pen = std::max(2.0, ringWidth * k);

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 class Control;
@@ -29,7 +30,8 @@ public:
     bool move(bool forward);
     // Space, Enter, Escape and the arrows; true when the key was used.
     bool keyPress(QKeyEvent *e);
-    bool ringShown() const;
+    // Where the focus ring stands on the window; empty while it is not shown.
+    QRect ringRect() const;
 
     // Whether the keyboard can reach the control now.
     static bool reachable(const Control &c);

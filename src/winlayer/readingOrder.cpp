@@ -13,6 +13,12 @@ QRectF placeOf(const Control &c) {
     return r;
 }
 
+bool onWindow(const Control &c) {
+    const QWidget *w = c.form().window();
+    const QRectF inside = QRectF(w ? w->rect() : QRect()).adjusted(-1, -1, 1, 1);
+    return w && inside.contains(c.form().toPixels().mapRect(placeOf(c)));
+}
+
 QList<Control *> inReadingOrder(QList<Control *> controls) {
     std::stable_sort(controls.begin(), controls.end(),
                      [](Control *a, Control *b) { return placeOf(*a).top() < placeOf(*b).top(); });

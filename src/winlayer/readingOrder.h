@@ -11,6 +11,9 @@ class Form;
 // The control's rectangle in twips of the window's canvas (an option's frame
 // offset included).
 QRectF placeOf(const Control &c);
+// Whether it lies inside the window (a window may be smaller than the
+// controls it holds, like the timing chart before it grows).
+bool onWindow(const Control &c);
 // A control starts a new line unless its top lies above the middle of the
 // first control of the line being read.
 QList<Control *> inReadingOrder(QList<Control *> controls);

@@ -143,7 +143,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
 QList<Control *> exposedControls(const Form &form) {
     QList<Control *> shown;
     for (Control *c : form.controls()) {
-        if (!c->visible())
+        if (!c->visible() || !onWindow(*c))
             continue;
         if (c->widget() ? c->props().container.isEmpty() : form.spoken(*c).exposed())
             shown.append(c);

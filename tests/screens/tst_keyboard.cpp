@@ -1,0 +1,348 @@
+// Every screen from the keyboard: Tab order, Space and Enter doing what a click
+// does, Escape going back, keys refused during a run, the chooser's options,
+// and the focus ring.
+
+#include "app/program.h"
+#include "nbit/stagemap.h"
+#include "screens/frmPortada.h"
+#include "support/places.h"
+#include "winlayer/formSurface.h"
+#include "winlayer/keyboardFocus.h"
+
+#include <QTest>
+
+namespace {
+
+// Everything a person can see of the program: the shown windows and their
+// controls' captions, visibility, enabled state and borders, the language and
+// whether the program ended.
+QStringList seen(const Harness &h) {
+    QStringList all{
+        QStringLiteral("euskera %1 ended %2").arg(h.program.portada().euskera).arg(h.ending.ended)};
+    for (Form *f : h.program.forms()) {
+        if (!f->isVisible())
+            continue;
+        all << f->name();
+        for (const Control *c : f->controls())
+            all << QStringLiteral("%1 '%2' %3%4 b%5 %6")
+                       .arg(c->name(), c->caption())
+                       .arg(c->visible())
+                       .arg(c->enabled())
+                       .arg(c->borderStyle())
+                       .arg(c->foreColor().name());
+    }
+    return all;
+}
+
+// The offscreen platform says so each time a shown fixed-size dialog is
+// scaled anew; nothing else is kept from the output.
+QtMessageHandler passOn = nullptr;
+void withoutSizeHints(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (!text.contains(QLatin1String("propagateSizeHints")))
+        passOn(type, context, text);
+}
+
+QImage rendered(Form &f) {
+    return f.window()->grab().toImage();
+}
+
+} // namespace
+
+class tst_keyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { passOn = qInstallMessageHandler(withoutSizeHints); }
+    void tabOrder_data();
+    void tabOrder();
+    void pressDoesWhatAClickDoes_data();
+    void pressDoesWhatAClickDoes();
+    void keysRefusedDuringRun_data();
+    void keysRefusedDuringRun();
+    void escape_data();
+    void escape();
+    void chooserOptions();
+    void focusRing_data();
+    void focusRing();
+};
+
+void tst_keyboard::tabOrder_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QStringList>("order");
+    const QStringList icons{"imgEtxe", "imgAurr", "imgBukatu"};
+    QTest::newRow("cover") << "cover" << QStringList{"imgSIkur", "imgSesp", "imgBukatu"};
+    QTest::newRow("notice") << "notice" << QStringList{"cmdOnartu1"};
+    QTest::newRow("menu") << "menu" << QStringList{"cmdBitbat1", "cmdNBit1"} + icons;
+    QTest::newRow("chooser") << "chooser" << QStringList{"Option1", "cmdOnartu"};
+    QTest::newRow("one-bit") << "onebit"
+                             << QStringList{"lblB0", "lblA0", "lblC0", "cmdBatu"} + icons;
+    QTest::newRow("drill-down") << "drilldown" << QStringList{"cmdBatu", "imgAurr2"};
+    // Upper row right to left is blocks 3, 2, 1; the result row's header is
+    // right of the icons.
+    QTest::newRow("n-bit, 3 bits")
+        << "nbit"
+        << QStringList{"cmdPausoka", "lblB3",      "lblA3",      "lblB2",      "lblA2",  "lblB1",
+                       "lblA1",      "lblBatura3", "lblBatura2", "lblBatura1", "cmdBatu"} +
+               icons + QStringList{"lblBat"};
+    QTest::newRow("n-bit, 8 bits")
+        << "nbit8"
+        << QStringList{"cmdPausoka", "lblB3",      "lblA3",      "lblB2",   "lblA2",
+                       "lblB1",      "lblA1",      "lblB8",      "lblA8",   "lblBatura3",
+                       "lblBatura2", "lblBatura1", "lblBatura8", "cmdBatu", "lblBatura7",
+                       "lblBatura4", "lblBatura5", "lblBatura6", "lblA7",   "lblB7",
+                       "lblA4",      "lblB4",      "lblA5",      "lblB5",   "lblA6",
+                       "lblB6"} +
+               icons + QStringList{"lblBat"};
+    // The chart shows one row until a run fills it.
+    QTest::newRow("chart") << "chart" << QStringList{"lblBalioak", "lb(1)", "lbl(1)", "lblC(1)"};
+}
+
+// Tab goes round the list and Shift+Tab goes round it backwards.
+void tst_keyboard::tabOrder() {
+    QFETCH(QString, place);
+    QFETCH(QStringList, order);
+    Harness h(screenFor(place));
+    Form &f = reach(h, place);
+    QStringList forward, backward;
+    for (qsizetype i = 0; i <= order.size(); ++i) {
+        key(f, Qt::Key_Tab);
+        forward << focusedName(f);
+    }
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        key(f, Qt::Key_Tab, Qt::ShiftModifier);
+        backward.prepend(focusedName(f));
+    }
+    QCOMPARE(forward, order + order.mid(0, 1));
+    QCOMPARE(backward, order);
+}
+
+void tst_keyboard::pressDoesWhatAClickDoes_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hover"); // where the pointer goes before the click
+    QTest::addColumn<int>("key");
+    const int space = Qt::Key_Space, enter = Qt::Key_Return;
+    QTest::newRow("Basque flag, Space") << "cover"
+                                        << "imgSIkur"
+                                        << "imgIkur" << space;
+    QTest::newRow("Spanish flag, Enter") << "cover"
+                                         << "imgSesp"
+                                         << "imgEsp" << enter;
+    QTest::newRow("cover's exit icon") << "cover"
+                                       << "imgBukatu"
+                                       << "" << space;
+    QTest::newRow("one-bit trainer button") << "menu"
+                                            << "cmdBitbat1"
+                                            << "" << enter;
+    QTest::newRow("n-bit trainer button") << "menu"
+                                          << "cmdNBit1"
+                                          << "" << space;
+    QTest::newRow("menu's home icon") << "menu/es"
+                                      << "imgEtxe"
+                                      << "" << enter;
+    QTest::newRow("menu's back icon") << "menu"
+                                      << "imgAurr"
+                                      << "" << space;
+    QTest::newRow("chooser's accept") << "chooser"
+                                      << "cmdOnartu"
+                                      << "" << enter;
+    QTest::newRow("input A") << "onebit"
+                             << "lblA0"
+                             << "" << space;
+    QTest::newRow("carry-in") << "onebit/es"
+                              << "lblC0"
+                              << "" << enter;
+    QTest::newRow("one-bit run button") << "onebit"
+                                        << "cmdBatu"
+                                        << "" << enter;
+    QTest::newRow("one-bit back icon") << "onebit/es"
+                                       << "imgAurr"
+                                       << "" << enter;
+    QTest::newRow("drill-down return icon") << "drilldown"
+                                            << "imgAurr2"
+                                            << "" << space;
+    QTest::newRow("bit A0") << "nbit"
+                            << "lblA1"
+                            << "" << space;
+    QTest::newRow("bit B2") << "nbit/es"
+                            << "lblB3"
+                            << "" << enter;
+    QTest::newRow("block") << "nbit"
+                           << "lblBatura2"
+                           << "" << enter;
+    QTest::newRow("n-bit run button, Space") << "nbit"
+                                             << "cmdBatu"
+                                             << "" << space;
+    QTest::newRow("n-bit run button, Enter") << "nbit/es"
+                                             << "cmdBatu"
+                                             << "" << enter;
+    QTest::newRow("step mode") << "nbit"
+                               << "cmdPausoka"
+                               << "" << enter;
+    QTest::newRow("result row header") << "nbit"
+                                       << "lblBat"
+                                       << "" << space;
+    QTest::newRow("n-bit exit icon") << "nbit"
+                                     << "imgBukatu"
+                                     << "" << enter;
+    QTest::newRow("chart cell") << "chart"
+                                << "lbl(1)"
+                                << "" << space;
+}
+
+// The same press in two programs at the same place: one by the mouse, one by
+// the keyboard; afterwards they look the same.
+void tst_keyboard::pressDoesWhatAClickDoes() {
+    QFETCH(QString, place);
+    QFETCH(QString, control);
+    QFETCH(QString, hover);
+    QFETCH(int, key);
+    Harness byMouse, byKeyboard;
+    Form &clicked = reach(byMouse, place);
+    Form &pressed = reach(byKeyboard, place);
+    QVERIFY(tabTo(pressed, control));
+    if (!hover.isEmpty())
+        clicked.pointerMoved(hover);
+    const QStringList before = seen(byKeyboard);
+    QVERIFY(clicked.click(control));
+    ::key(pressed, Qt::Key(key));
+    QVERIFY(seen(byKeyboard) != before);
+    QCOMPARE(seen(byKeyboard), seen(byMouse));
+}
+
+void tst_keyboard::keysRefusedDuringRun_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("reachable");
+    QTest::newRow("one-bit") << "onebit"
+                             << "lblA0" << QStringList{"cmdBatu"};
+    QTest::newRow("n-bit") << "nbit"
+                           << "lblA1" << QStringList{"lblBat"};
+}
+
+// During a run only what a click may use is reached, and a key on an input
+// that had the focus before the run, Escape and a press from assistive
+// technology all change nothing.
+void tst_keyboard::keysRefusedDuringRun() {
+    QFETCH(QString, place);
+    QFETCH(QString, input);
+    QFETCH(QStringList, reachable);
+    Harness h;
+    Form &f = reach(h, place);
+    QVERIFY(tabTo(f, input));
+    QVERIFY(f.click("cmdBatu"));
+    const QStringList during = seen(h);
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+        key(f, k);
+    QVERIFY(!KeyboardFocus::press(f, input));
+    QCOMPARE(seen(h), during);
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        key(f, Qt::Key_Tab);
+        if (!reached.contains(focusedName(f)))
+            reached << focusedName(f);
+    }
+    QCOMPARE(reached, reachable);
+}
+
+void tst_keyboard::escape_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("shown"); // the windows shown after Escape
+    QTest::newRow("menu goes back to the cover") << "menu"
+                                                 << "frmPortada";
+    QTest::newRow("one-bit trainer goes back to the menu") << "onebit"
+                                                           << "frmAukera";
+    QTest::newRow("n-bit trainer goes back to the menu") << "nbit"
+                                                         << "frmAukera";
+    QTest::newRow("drilled-down stage returns") << "drilldown"
+                                                << "frmAukera frmNbit";
+    QTest::newRow("cover has no back icon") << "cover"
+                                            << "frmPortada";
+    QTest::newRow("notice stays") << "notice"
+                                  << "frmOharra";
+    QTest::newRow("chooser stays") << "chooser"
+                                   << "frmAukera frmZenbat";
+}
+
+void tst_keyboard::escape() {
+    QFETCH(QString, place);
+    QFETCH(QString, shown);
+    Harness h(screenFor(place));
+    Form &f = reach(h, place);
+    key(f, Qt::Key_Escape);
+    QStringList visible;
+    for (Form *w : h.program.forms())
+        if (w->isVisible())
+            visible << w->name();
+    visible.sort();
+    QCOMPARE(visible.join(' '), shown);
+    QVERIFY(!h.ending.ended);
+}
+
+// Tab lands on the selected option, the arrows move the selection, Enter accepts.
+void tst_keyboard::chooserOptions() {
+    Harness h;
+    Form &chooser = reach(h, "chooser");
+    QVERIFY(chooser.click("Option3"));
+    chooser.window()->activateWindow(); // the arrows move between options of the active window
+    QVERIFY(QTest::qWaitForWindowActive(chooser.window()));
+    key(chooser, Qt::Key_Tab);
+    QCOMPARE(focusedName(chooser), QStringLiteral("Option3"));
+    key(chooser, Qt::Key_Down);
+    key(chooser, Qt::Key_Down);
+    key(chooser, Qt::Key_Up);
+    QCOMPARE(focusedName(chooser), QStringLiteral("Option4"));
+    QVERIFY(chooser.ctl("Option4").value());
+    key(chooser, Qt::Key_Enter);
+    QVERIFY(h.form("frmNbit").isVisible());
+    QVERIFY(!chooser.isVisible());
+    for (int b = 1; b <= nbit::blocks; ++b)
+        QCOMPARE(h.ctl("frmNbit", QStringLiteral("lblBatura%1").arg(b)).visible(),
+                 nbit::isShown(5, b));
+}
+
+void tst_keyboard::focusRing_data() {
+    QTest::addColumn<QSize>("host");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("bit, 1024x768") << QSize(1024, 768) << "lblA1";
+    QTest::newRow("bit, 1920x1080") << QSize(1920, 1080) << "lblA1";
+    QTest::newRow("run button, 1920x1080") << QSize(1920, 1080) << "cmdBatu";
+}
+
+// The ring shows only after a key, around the focused control, at least two
+// design pixels wide in the window's scale, and goes with the next click.
+void tst_keyboard::focusRing() {
+    QFETCH(QSize, host);
+    QFETCH(QString, control);
+    Harness h;
+    h.display.setHostArea(QRect(QPoint(), host));
+    Form &f = reach(h, "nbit");
+    auto &keys = dynamic_cast<FormSurface *>(f.window())->keyboard();
+    const QImage untouched = rendered(f);
+    QVERIFY(keys.ringRect().isEmpty());
+    QVERIFY(tabTo(f, control));
+    const Control &c = f.ctl(control);
+    const auto box = [&] {
+        return f.toPixels()
+            .mapRect(QRectF(c.left(), c.top(), c.width(), c.height()))
+            .toAlignedRect();
+    };
+    const auto ringAround = [&] {
+        const int margin = int(2 * f.pixelsPerTwip() * Form::twipsPerPixel);
+        return keys.ringRect().adjusted(margin, margin, -margin, -margin).contains(box());
+    };
+    // It follows the control when the window is scaled anew.
+    h.display.setHostArea(QRect(QPoint(), QSize(800, 600)));
+    QVERIFY(ringAround());
+    h.display.setHostArea(QRect(QPoint(), host));
+    QVERIFY(ringAround());
+    const QRect ring = keys.ringRect();
+    const QImage withRing = rendered(f);
+    QCOMPARE(withRing.pixelColor(ring.left() + 1, ring.center().y()), QColor(0, 0, 128));
+    QCOMPARE(withRing.copy(box()), untouched.copy(box()));
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(keys.ringRect().isEmpty());
+    QCOMPARE(rendered(f), untouched);
+}
+
+QTEST_MAIN(tst_keyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,24 @@
+// The focus ring as a keyboard user sees it: on a flag, an operand bit, a block
+// and a push button.
+
+#include "scenes.h"
+
+#include "support/places.h"
+
+namespace {
+
+void focused(const char *name, const char *place, const char *control) {
+    scenes().append(
+        {name, [place, control](Harness &h) { tabTo(reach(h, place), control); }, QSize()});
+}
+
+const bool registered = [] {
+    focused("keyboard-cover-flag", "cover", "imgSesp");
+    focused("keyboard-nbit-bit", "nbit", "lblB2");
+    focused("keyboard-nbit-block", "nbit/es", "lblBatura2");
+    focused("keyboard-nbit-button", "nbit", "cmdBatu");
+    focused("keyboard-onebit-input", "onebit", "lblC0");
+    return true;
+}();
+
+} // namespace

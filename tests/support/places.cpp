@@ -1,0 +1,70 @@
+#include "places.h"
+
+#include "winlayer/formSurface.h"
+#include "winlayer/keyboardFocus.h"
+
+#include <QTest>
+#include <stdexcept>
+
+Form &reach(Harness &h, const QString &place) {
+    const QString where = place.section('/', 0, 0);
+    const bool basque = place.section('/', 1) != QLatin1String("es");
+    if (where == "cover") {
+        h.toCover();
+        return h.form("frmPortada");
+    }
+    if (where == "menu") {
+        h.toMenu(basque);
+        return h.form("frmAukera");
+    }
+    if (where == "chooser") {
+        h.toMenu(basque);
+        h.click("frmAukera", "cmdNBit1");
+        return h.form("frmZenbat");
+    }
+    if (where == "onebit") {
+        h.toOneBit(basque);
+        return h.form("frmBitbat");
+    }
+    if (where == "nbit" || where == "nbit8" || where == "drilldown" || where == "chart") {
+        h.toNbit(where == "nbit8" ? 8 : 3, basque);
+        if (where == "drilldown") {
+            h.click("frmNbit", "lblBatura2");
+            return h.form("frmBitbat");
+        }
+        if (where == "chart") {
+            h.click("frmNbit", "lblBat");
+            return h.form("frmBalioak");
+        }
+        return h.form("frmNbit");
+    }
+    if (where == "notice") {
+        h.program.start();
+        return h.form("frmOharra");
+    }
+    throw std::invalid_argument(place.toStdString());
+}
+
+QSize screenFor(const QString &place) {
+    return place.startsWith("notice") ? QSize(800, 600) : QSize(1024, 768);
+}
+
+void key(Form &f, Qt::Key k, Qt::KeyboardModifiers modifiers) {
+    QWidget *w = f.window();
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, k, modifiers);
+}
+
+QString focusedName(Form &f) {
+    const auto *surface = dynamic_cast<FormSurface *>(f.window());
+    const Control *c = surface ? surface->keyboard().focused() : nullptr;
+    return c ? c->name() : QString();
+}
+
+bool tabTo(Form &f, const QString &control) {
+    for (int i = 0; i < 60 && f.isVisible(); ++i) {
+        if (focusedName(f) == control)
+            return true;
+        key(f, Qt::Key_Tab);
+    }
+    return false;
+}

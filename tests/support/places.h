@@ -1,0 +1,24 @@
+#pragma once
+// Screens a test drives a fresh program to, by name, and the keys a person
+// presses there: delivered to the widget that has the keyboard focus, as the
+// platform delivers them.
+
+#include "support/harness.h"
+
+#include <QString>
+
+// "cover", "menu", "chooser", "onebit", "drilldown" (block 2 of the 3-bit
+// trainer opened in the one-bit trainer), "nbit" (3 bits), "nbit8", "chart"
+// (the 3-bit trainer's chart), "notice" (an 800 by 600 screen); "eu" or "es"
+// after a slash picks the language (Basque when none is given).  Returns the
+// window that has the keyboard.
+Form &reach(Harness &h, const QString &place);
+// The screen size a place needs: the notice shows only on a screen of another
+// size than 1024 by 768.
+QSize screenFor(const QString &place);
+
+void key(Form &f, Qt::Key k, Qt::KeyboardModifiers modifiers = {});
+// The control that has the keyboard focus, or "".
+QString focusedName(Form &f);
+// Tabs until the control has the focus; false when Tab never gets there.
+bool tabTo(Form &f, const QString &control);
