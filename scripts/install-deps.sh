@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev
   fonts-liberation
   libx11-dev libxrandr-dev libcanberra-dev
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool procps

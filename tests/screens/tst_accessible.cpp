@@ -1,0 +1,316 @@
+// Every screen to a screen reader: the window's name, each control's role, name
+// and value in the chosen language, what stays unseen, the reading order, the
+// events that announce a change, and pressing through assistive technology.
+
+#include "app/program.h"
+#include "screens/frmPortada.h"
+#include "support/places.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+QAccessibleInterface *accessible(Form &f, const QString &control) {
+    Control &c = f.ctl(control);
+    return QAccessible::queryAccessibleInterface(c.widget() ? static_cast<QObject *>(c.widget())
+                                                            : &c);
+}
+
+// The names of the controls the window shows a screen reader, in its order.
+QStringList exposedNames(Form &f) {
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.window());
+    QStringList names;
+    for (int i = 0; i < window->childCount(); ++i) {
+        const QObject *o = window->child(i)->object();
+        const auto *c = qobject_cast<const Control *>(o);
+        names << (c ? c->name() : o->objectName());
+    }
+    return names;
+}
+
+QStringList heard;
+void record(QAccessibleEvent *e) {
+    const auto *c = qobject_cast<const Control *>(e->object());
+    QString text =
+        (c ? c->name() : e->object()->objectName()) + ' ' +
+        QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(e->type()));
+    if (e->type() == QAccessible::ValueChanged)
+        text += ' ' + static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
+    heard << text;
+}
+
+} // namespace
+
+class tst_accessible : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowName_data();
+    void windowName();
+    void controls_data();
+    void controls();
+    void unseen_data();
+    void unseen();
+    void readingOrder();
+    void changesAnnounced_data();
+    void changesAnnounced();
+    void pressAction();
+};
+
+void tst_accessible::initTestCase() {
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(record);
+}
+
+void tst_accessible::windowName_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("notice") << "notice"
+                            << "OHARRA / AVISO";
+    QTest::newRow("cover") << "cover"
+                           << "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA";
+    QTest::newRow("menu eu") << "menu/eu"
+                             << "RCA ozmailen simuladorea";
+    QTest::newRow("menu es") << "menu/es"
+                             << "Simulador de sumadores RCA";
+    QTest::newRow("chooser eu") << "chooser/eu"
+                                << "Zenbat biteko ozmaila?";
+    QTest::newRow("chooser es") << "chooser/es"
+                                << "¿Sumador de cuantos bits?";
+    QTest::newRow("one-bit eu") << "onebit/eu"
+                                << "bit bateko ozmaila";
+    QTest::newRow("one-bit es") << "onebit/es"
+                                << "sumador de un bit";
+    QTest::newRow("n-bit eu") << "nbit/eu"
+                              << "n biteko ozmaila";
+    QTest::newRow("n-bit es") << "nbit/es"
+                              << "sumador de n bits";
+    QTest::newRow("chart eu") << "chart/eu"
+                              << "Denbora-diagrama";
+    QTest::newRow("chart es") << "chart/es"
+                              << "Cronograma";
+}
+
+void tst_accessible::windowName() {
+    QFETCH(QString, place);
+    QFETCH(QString, name);
+    Harness h(screenFor(place));
+    Form &f = reach(h, place);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.window());
+    QCOMPARE(window->text(QAccessible::Name), name);
+    QCOMPARE(window->role(), QAccessible::Window);
+}
+
+void tst_accessible::controls_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    const auto row = [](const char *place, const char *control, QAccessible::Role role,
+                        const char *name, const char *value = "") {
+        QTest::addRow("%s %s", place, control)
+            << place << control << role << QString::fromUtf8(name) << QString::fromUtf8(value);
+    };
+    using R = QAccessible::Role;
+    row("notice", "lblOharra", R::StaticText, "OHARRA: / AVISO:", "OHARRA: / AVISO:");
+    row("notice", "imgInf", R::Graphic, "Informazioa / Información");
+    row("notice", "cmdOnartu1", R::Button, "Onartu / Aceptar");
+    row("cover", "imgIkur", R::Button, "Euskara");
+    row("cover", "imgEsp", R::Button, "Español");
+    row("cover", "imgBukatu", R::Button, "Irten / Salir");
+    row("cover", "lblEuskaraz", R::StaticText, "EUSKARAZ", "EUSKARAZ");
+    row("menu/eu", "cmdBitbat1", R::Button, "bit bateko ozmaila");
+    row("menu/eu", "imgEtxe", R::Button, "Hasiera");
+    row("menu/eu", "imgAurr", R::Button, "Atzera");
+    row("menu/eu", "imgBukatu", R::Button, "Irten");
+    row("menu/eu", "Picture1", R::Graphic, "Ozmaila logoa");
+    row("menu/es", "cmdNBit1", R::Button, "sumador de n bits");
+    row("menu/es", "imgEtxe", R::Button, "Inicio");
+    row("menu/es", "imgAurr", R::Button, "Atrás");
+    row("menu/es", "imgBukatu", R::Button, "Salir");
+    row("menu/es", "lblNBit1", R::StaticText, "sumador de n bits", "sumador de n bits");
+    row("chooser/eu", "Option2", R::RadioButton, "3 bitetakoa");
+    row("chooser/eu", "cmdOnartu", R::Button, "Onartu");
+    row("chooser/es", "Option2", R::RadioButton, "de 3 bits");
+    row("chooser/es", "cmdOnartu", R::Button, "Aceptar");
+    row("onebit/eu", "lblA0", R::Button, "A sarrera: 0", "0");
+    row("onebit/eu", "lblC0", R::Button, "Sarrerako eramana: 0", "0");
+    row("onebit/eu", "ImgXor2", R::Graphic, "XOR atea 2");
+    row("onebit/eu", "cmdBatu", R::Button, "+");
+    row("onebit/es", "lblB0", R::Button, "Entrada B: 0", "0");
+    row("onebit/es", "ImgOR", R::Graphic, "Puerta OR");
+    row("onebit/es", "lblEgia1", R::StaticText, "tabla de casos", "tabla de casos");
+    row("drilldown/eu", "imgAurr2", R::Button, "Itzuli");
+    row("drilldown/es", "imgAurr2", R::Button, "Volver");
+    row("drilldown/es", "lblA0", R::Button, "Entrada A: 0", "0");
+    row("nbit/eu", "lblA1", R::Button, "A bit 0: 0", "0");
+    row("nbit/eu", "lblB3", R::Button, "B bit 2: 0", "0");
+    row("nbit/eu", "lblBatura2", R::Button, "Etapa 1");
+    row("nbit/eu", "lblHamartarA", R::StaticText, "A hamartarrez: 0", "0");
+    row("nbit/eu", "lblDenb", R::StaticText, "Denbora: 0", "0");
+    row("nbit/eu", "lblBat", R::Button, "Emaitzak, denbora-diagrama");
+    row("nbit/eu", "lblCin0", R::StaticText, "Sarrerako eramana: 0", "0");
+    row("nbit/es", "lblA3", R::Button, "A bit 2: 0", "0");
+    row("nbit/es", "lblBatura1", R::Button, "Etapa 0");
+    row("nbit/es", "lblHamartarS", R::StaticText, "S en decimal: 0", "0");
+    row("nbit/es", "cmdPausoka", R::Button, "A PASOS");
+    row("nbit/es", "lblS0", R::StaticText, "s0");
+    row("nbit/es", "lblC1", R::StaticText, "C1");
+    row("chart/eu", "lblBalioak", R::StaticText,
+        "T S0 S1 S2 S3 S4 S5 S6 S7 C0 C1 C2 C3 C4 C5 C6 C7",
+        "T S0 S1 S2 S3 S4 S5 S6 S7 C0 C1 C2 C3 C4 C5 C6 C7");
+    row("chart/eu", "lb(1)", R::StaticText, "Denbora: 2", "2");
+    row("chart/eu", "lbl(1)", R::StaticText, "Baturak, 1. errenkada");
+    row("chart/es", "lblC(1)", R::StaticText, "Acarreos, fila 1");
+}
+
+// A control of the window is among its children, with its role, name and value.
+void tst_accessible::controls() {
+    QFETCH(QString, place);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    Harness h(screenFor(place));
+    Form &f = reach(h, place);
+    QAccessibleInterface *c = accessible(f, control);
+    QVERIFY(c && c->isValid());
+    QCOMPARE(c->role(), role);
+    QCOMPARE(c->text(QAccessible::Name), name);
+    if (!f.ctl(control).widget())
+        QCOMPARE(c->text(QAccessible::Value), value);
+    QAccessibleInterface *window = c->parent();
+    while (window && window->object() != f.window())
+        window = window->parent();
+    QVERIFY(window);
+    if (!f.ctl(control).widget()) {
+        QVERIFY(window->indexOfChild(c) >= 0);
+        QVERIFY(c->rect().isValid());
+    }
+}
+
+void tst_accessible::unseen_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("enlarged flag, hidden") << "cover"
+                                           << "imgSIkur";
+    QTest::newRow("gate output before it is shown") << "onebit"
+                                                    << "lblAND";
+    QTest::newRow("truth table body") << "onebit"
+                                      << "lblTaula3";
+    QTest::newRow("wire") << "onebit"
+                          << "Line1";
+    QTest::newRow("overflow sign, hidden") << "nbit"
+                                           << "lblOverflow";
+    QTest::newRow("carry value, hidden") << "nbit"
+                                         << "lblEm1";
+    QTest::newRow("block outline") << "nbit"
+                                   << "shpBatura1";
+    QTest::newRow("chart row beyond the window") << "chart"
+                                                 << "lbl(2)";
+}
+
+void tst_accessible::unseen() {
+    QFETCH(QString, place);
+    QFETCH(QString, control);
+    Harness h;
+    Form &f = reach(h, place);
+    QVERIFY(f.find(control));
+    QVERIFY(!exposedNames(f).contains(control));
+}
+
+// Line by line from the top, each line from the left.
+void tst_accessible::readingOrder() {
+    Harness h;
+    Form &cover = reach(h, "cover");
+    QCOMPARE(exposedNames(cover),
+             (QStringList{"lblIzenburua", "lblEuskaraz", "imgIkur", "lblTítulo", "lblEspañol",
+                          "imgEsp", "imgBukatu", "lblZekarn", "Picture1"}));
+    Harness n;
+    Form &nbit = reach(n, "nbit");
+    const QStringList all = exposedNames(nbit);
+    QVERIFY(all.indexOf("lblB3") < all.indexOf("lblA3"));
+    QVERIFY(all.indexOf("lblA1") < all.indexOf("lblBatura3"));
+    QVERIFY(all.indexOf("lblHamartarA") < all.indexOf("lblHamartarS"));
+    QVERIFY(all.indexOf("cmdBatu") < all.indexOf("lblBat"));
+}
+
+void tst_accessible::changesAnnounced_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("bit toggled") << "nbit"
+                                 << "click lblA2"
+                                 << QStringList{"lblA2 NameChanged", "lblA2 ValueChanged 1",
+                                                "lblHamartarA ValueChanged 2",
+                                                "lblHamartarS ValueChanged 2"};
+    QTest::newRow("input toggled")
+        << "onebit"
+        << "click lblB0" << QStringList{"lblB0 NameChanged", "lblB0 ValueChanged 1"};
+    QTest::newRow("gate output shown") << "onebit"
+                                       << "run 6" << QStringList{"lblXOR ObjectShow"};
+    QTest::newRow("run step") << "nbit"
+                              << "run 2"
+                              << QStringList{"lblDenb ValueChanged 1", "lblDenb NameChanged",
+                                             "lblBatura1 ObjectHide"};
+    QTest::newRow("block computed")
+        << "nbit"
+        << "run 3" << QStringList{"lblBatura1 ObjectShow", "lblS0 ValueChanged 0"};
+    QTest::newRow("focus") << "nbit"
+                           << "tab lblA3" << QStringList{"lblA3 Focus"};
+}
+
+void tst_accessible::changesAnnounced() {
+    QFETCH(QString, place);
+    QFETCH(QString, action);
+    QFETCH(QStringList, expected);
+    Harness h;
+    Form &f = reach(h, place);
+    const QString what = action.section(' ', 0, 0), arg = action.section(' ', 1);
+    heard.clear();
+    if (what == "click") {
+        QVERIFY(f.click(arg));
+    } else if (what == "tab") {
+        QVERIFY(tabTo(f, arg));
+    } else {
+        QVERIFY(f.click("cmdBatu"));
+        for (int i = 0; i < arg.toInt(); ++i)
+            f.ctl("Timer1").tick();
+    }
+    for (const QString &e : expected)
+        QVERIFY2(heard.contains(e), qPrintable(e + " not in " + heard.join(", ")));
+}
+
+// Assistive technology presses as a click would, and is refused as a click is.
+void tst_accessible::pressAction() {
+    Harness h;
+    Form &cover = reach(h, "cover");
+    QAccessibleActionInterface *press = accessible(cover, "imgIkur")->actionInterface();
+    QVERIFY(press);
+    QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(h.form("frmAukera").isVisible());
+    QCOMPARE(h.program.portada().euskera, int16_t(-1));
+
+    Harness n;
+    Form &nbit = reach(n, "nbit");
+    QAccessibleInterface *bit = accessible(nbit, "lblA1");
+    bit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(bit->text(QAccessible::Value), QStringLiteral("1"));
+    QCOMPARE(accessible(nbit, "lblHamartarA")->valueInterface()->currentValue().toInt(), 1);
+    QVERIFY(nbit.click("cmdBatu"));
+    QVERIFY(bit->state().disabled);
+    bit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(bit->text(QAccessible::Value), QStringLiteral("1"));
+}
+
+QTEST_MAIN(tst_accessible)
+#include "tst_accessible.moc"
