@@ -9,6 +9,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool procps
   desktop-file-utils appstream dpkg-dev file lintian
   openbox wmctrl weston qt6-wayland
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

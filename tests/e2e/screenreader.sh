@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# End to end over AT-SPI, as a screen reader sees the program: on a private
+# D-Bus session with the accessibility bus, the cover's flags are found by name
+# and the Basque one is pressed through its action; the menu and the chooser
+# lead to the n-bit trainer, where operand bits toggled with the keyboard
+# (xdotool) show in the decimal readouts' values.
+#
+#   screenreader.sh PROGRAM
+set -uo pipefail
+if [ -z "${OZMAILA_PRIVATE_BUS:-}" ]; then
+    # (The bus daemon's complaint that it may not raise its file limit, as
+    # root in a container, is dropped.)
+    OZMAILA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" \
+        2> >(grep -v --line-buffered 'Failed to set fd limit' >&2)
+fi
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+program=${1:?usage: screenreader.sh PROGRAM}
+reader() { /usr/bin/python3 "$here/screenreader.py" "$@" || fail "screen reader: $*"; }
+
+start_xserver 1024x768
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus_launcher=$!
+stop_bus() {
+    kill "$bus_launcher" 2>/dev/null
+    wait "$bus_launcher" 2>/dev/null
+    cleanup
+}
+trap stop_bus EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$program"
+wait_window Portada 1024x768 >/dev/null
+reader window "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA"
+reader find "Español"
+reader find "Euskara"
+reader press "Euskara"
+step "the Basque flag pressed through its action"
+reader window "RCA ozmailen simuladorea"
+reader press "n biteko ozmaila"
+reader window "Zenbat biteko ozmaila?"
+reader press "Onartu"
+nbit=$(wait_window Form1 1024x768) || exit 1
+reader window "n biteko ozmaila"
+step "the n-bit trainer is shown"
+xdotool windowfocus --sync "$nbit" || fail "could not focus the n-bit trainer"
+reader key-to "A bit 0" space
+reader key-to "B bit 1" Return
+reader key-to "B bit 0" space
+step "bits toggled from the keyboard"
+for readout in "A hamartarrez:1" "B hamartarrez:3" "S hamartarrez:4"; do
+    name=${readout%:*} want=${readout#*:}
+    got=$(reader value "$name")
+    [ "$got" = "$want" ] || fail "$name reads $got, not $want"
+    step "$name reads $got"
+done
+reader press "Irten"
+expect_ended "after the exit icon pressed through its action"
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
+echo "$test_name: passed"
