@@ -38,6 +38,10 @@ protected:
     }
 };
 
+// The window of the program that last had the keyboard (the platform may take
+// it away before it tells of the hiding).
+QPointer<QWidget> lastActive;
+
 bool usesKeyboard(int key) {
     switch (key) {
     case Qt::Key_Tab:
@@ -251,14 +255,38 @@ void KeyboardFocus::placeRing() {
     ring->update();
 }
 
+// A window that goes while it has the keyboard hands it to the frontmost window
+// of the program still shown, as a window manager would: a keyboard user is
+// never left without a window to type to.
+void KeyboardFocus::passKeyboardOn() {
+    if (lastActive != &surface)
+        return;
+    FormSurface *next = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *s = dynamic_cast<FormSurface *>(w);
+        const Form *f = s && s != &surface && s->isVisible() ? s->shownForm() : nullptr;
+        if (f && (!next || f->stackOrder() > next->shownForm()->stackOrder()))
+            next = s;
+    }
+    if (next)
+        next->activateWindow();
+}
+
 bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
     const QEvent::Type type = e->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Resize &&
-        type != QEvent::Show)
+        type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate)
         return false;
     auto *w = qobject_cast<QWidget *>(watchedObject);
     if (!w || w->window() != &surface)
         return false;
+    if (type == QEvent::WindowActivate || type == QEvent::Hide) {
+        if (w == &surface && type == QEvent::WindowActivate)
+            lastActive = &surface;
+        else if (w == &surface)
+            passKeyboardOn();
+        return false;
+    }
     if (type == QEvent::MouseButtonPress)
         keyboardInUse = false;
     else if (type == QEvent::KeyPress && usesKeyboard(static_cast<QKeyEvent *>(e)->key()))

@@ -47,6 +47,7 @@ private:
     void focusOn(Control &c);
     void follow(Control *c);
     void placeRing();
+    void passKeyboardOn();
 
     FormSurface &surface;
     QPointer<Form> form;

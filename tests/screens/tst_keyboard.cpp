@@ -61,6 +61,8 @@ private slots:
     void escape_data();
     void escape();
     void chooserOptions();
+    void keyboardPassedOn_data();
+    void keyboardPassedOn();
     void focusRing_data();
     void focusRing();
 };
@@ -298,6 +300,33 @@ void tst_keyboard::chooserOptions() {
     for (int b = 1; b <= nbit::blocks; ++b)
         QCOMPARE(h.ctl("frmNbit", QStringLiteral("lblBatura%1").arg(b)).visible(),
                  nbit::isShown(5, b));
+}
+
+void tst_keyboard::keyboardPassedOn_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("chart put away") << "chart"
+                                    << "lbl(1)"
+                                    << "frmNbit";
+    QTest::newRow("stage returned") << "drilldown"
+                                    << "imgAurr2"
+                                    << "frmNbit";
+}
+
+// A window that a key puts away leaves the keyboard to the one under it.
+void tst_keyboard::keyboardPassedOn() {
+    QFETCH(QString, place);
+    QFETCH(QString, control);
+    QFETCH(QString, next);
+    Harness h;
+    Form &f = reach(h, place);
+    f.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window()));
+    QVERIFY(tabTo(f, control));
+    key(f, Qt::Key_Space);
+    QVERIFY(!f.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(h.form(next).window()));
 }
 
 void tst_keyboard::focusRing_data() {
