@@ -38,8 +38,8 @@ protected:
     }
 };
 
-// The window of the program that last had the keyboard (the platform may take
-// it away before it tells of the hiding).
+// The window of the program that last had the keyboard, or was last shown and
+// is to get it (the platform may take it away before it tells of the hiding).
 QPointer<QWidget> lastActive;
 
 bool usesKeyboard(int key) {
@@ -280,10 +280,10 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
     auto *w = qobject_cast<QWidget *>(watchedObject);
     if (!w || w->window() != &surface)
         return false;
+    if (w == &surface && (type == QEvent::WindowActivate || type == QEvent::Show))
+        lastActive = &surface;
     if (type == QEvent::WindowActivate || type == QEvent::Hide) {
-        if (w == &surface && type == QEvent::WindowActivate)
-            lastActive = &surface;
-        else if (w == &surface)
+        if (w == &surface && type == QEvent::Hide)
             passKeyboardOn();
         return false;
     }

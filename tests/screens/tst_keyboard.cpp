@@ -285,8 +285,7 @@ void tst_keyboard::chooserOptions() {
     Harness h;
     Form &chooser = reach(h, "chooser");
     QVERIFY(chooser.click("Option3"));
-    chooser.window()->activateWindow(); // the arrows move between options of the active window
-    QVERIFY(QTest::qWaitForWindowActive(chooser.window()));
+    QVERIFY(activate(chooser)); // the arrows move between the options of the active window
     key(chooser, Qt::Key_Tab);
     QCOMPARE(focusedName(chooser), QStringLiteral("Option3"));
     key(chooser, Qt::Key_Down);
@@ -321,8 +320,7 @@ void tst_keyboard::keyboardPassedOn() {
     QFETCH(QString, next);
     Harness h;
     Form &f = reach(h, place);
-    f.window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window()));
+    QVERIFY(activate(f));
     QVERIFY(tabTo(f, control));
     key(f, Qt::Key_Space);
     QVERIFY(!f.isVisible());

@@ -49,6 +49,11 @@ QSize screenFor(const QString &place) {
     return place.startsWith("notice") ? QSize(800, 600) : QSize(1024, 768);
 }
 
+bool activate(Form &f) {
+    f.window()->activateWindow();
+    return QTest::qWaitForWindowActive(f.window());
+}
+
 void key(Form &f, Qt::Key k, Qt::KeyboardModifiers modifiers) {
     QWidget *w = f.window();
     QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, k, modifiers);

@@ -17,6 +17,10 @@ Form &reach(Harness &h, const QString &place);
 // size than 1024 by 768.
 QSize screenFor(const QString &place);
 
+// Gives the window the keyboard, as the window manager does when it is clicked
+// or shown; false when it does not get it.
+bool activate(Form &f);
+
 void key(Form &f, Qt::Key k, Qt::KeyboardModifiers modifiers = {});
 // The control that has the keyboard focus, or "".
 QString focusedName(Form &f);
