@@ -7,6 +7,7 @@
 
 #include "nbit/adderfacts.h"
 #include "support/harness.h"
+#include "support/places.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -166,6 +167,19 @@ private:
                             [front] { front->pointerMoved(QString()); }});
             actions.append({"close " + front->name() + " from outside",
                             [front] { front->closedFromOutside(); }, 0.01});
+            // The keyboard on the window in front: the focus moves, what has it
+            // is pressed, Escape goes back.
+            actions.append({"Tab on " + front->name(), [front] { key(*front, Qt::Key_Tab); }, 0.3});
+            actions.append({"Shift+Tab on " + front->name(),
+                            [front] { key(*front, Qt::Key_Tab, Qt::ShiftModifier); }, 0.2});
+            actions.append({"Space on " + front->name(),
+                            [this, front] {
+                                before(*front, focusedName(*front));
+                                key(*front, Qt::Key_Space);
+                            },
+                            0.3});
+            actions.append(
+                {"Escape on " + front->name(), [front] { key(*front, Qt::Key_Escape); }, 0.05});
         }
         wayOut = wayOut || !ticks.isEmpty();
         // A running animation gets most of the events, so that runs finish.
