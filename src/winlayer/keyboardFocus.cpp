@@ -9,14 +9,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <algorithm>
 
 namespace {
 
 // The ring, in pixels of the 1024 by 768 design: navy, which stands out on the
-// orange background, the yellow one and the grey boxes alike.
+// orange background, the yellow one and the grey boxes alike.  Options stand
+// a line apart, so theirs hugs them, thinner, to leave the next one's text clear.
 constexpr double ringWidth = 3, ringGap = 2;
+constexpr double optionRingWidth = 2, optionRingGap = 0;
 const QColor ringColour(0, 0, 128);
 
 class FocusRing : public QWidget {
@@ -247,8 +248,9 @@ void KeyboardFocus::placeRing() {
     const QRectF px = f->toPixels().mapRect(placeOf(*c));
     const double k = f->pixelsPerTwip() * Form::twipsPerPixel; // pixels per design pixel
     auto *r = static_cast<FocusRing *>(ring);
-    r->pen = std::max(2.0, ringWidth * k);
-    const double out = ringGap * k + r->pen;
+    const bool option = c->kind() == Kind::Option;
+    r->pen = std::max(2.0, (option ? optionRingWidth : ringWidth) * k);
+    const double out = (option ? optionRingGap : ringGap) * k + r->pen;
     ring->setGeometry(px.adjusted(-out, -out, out, out).toAlignedRect());
     ring->raise();
     ring->show();

@@ -18,6 +18,8 @@ const bool registered = [] {
     focused("keyboard-nbit-block", "nbit/es", "lblBatura2");
     focused("keyboard-nbit-button", "nbit", "cmdBatu");
     focused("keyboard-onebit-input", "onebit", "lblC0");
+    focused("keyboard-chooser-option", "chooser/es", "Option1");
+    focused("keyboard-menu-icon", "menu", "imgAurr");
     return true;
 }();
 
