@@ -1,5 +1,5 @@
-// The focus ring as a keyboard user sees it: on a flag, an operand bit, a block
-// and a push button.
+// The focus ring as a keyboard user sees it: on a flag, an operand bit, a block,
+// a push button, an input, an option and an icon.
 
 #include "scenes.h"
 
