@@ -185,7 +185,7 @@ bool SpokenControls::eventFilter(QObject *watched, QEvent *e) {
 }
 
 void SpokenControls::changed(Control *c) {
-    if (!live() || !QAccessible::isActive())
+    if (!QAccessible::isActive() || !live())
         return;
     const Spoken now = spokenOf(*c), was = said.value(c);
     if (now == was)
