@@ -1,10 +1,11 @@
 # make run  — install what is missing, build and start the program
 # make test — install what is missing, build and run every test
 # make package — build the Debian package (build/ozmaila_VERSION-1_ARCH.deb)
+# make bench — build and run the benchmark: CPU times and memory, one table
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build run test package clean
+.PHONY: deps build run test package bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -30,6 +31,15 @@ test: build
 
 package: build
 	cmake --build $(BUILD) --target package
+
+# Offscreen by default; BENCH_PLATFORM=xcb with DISPLAY set measures a run on
+# a real X server (add BENCH_ARGS="--xserver-pid PID" for the server's CPU).
+BENCH_PLATFORM ?= offscreen
+BENCH_ARGS ?=
+
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target ozmaila-bench
+	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BUILD)/tests/ozmaila-bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED)

@@ -36,15 +36,12 @@ QCursor makeHandCursor() {
 } // namespace
 
 Program::Program(DisplayMode &display, AlertSound &sound, Ending &end)
-    : screen(display), alert(sound), ending(end), hand(makeHandCursor()),
-      notice(std::make_unique<frmOharra>(*this)), cover(std::make_unique<frmPortada>(*this)),
-      menu(std::make_unique<frmAukera>(*this)), chooser(std::make_unique<frmZenbat>(*this)),
-      oneBit(std::make_unique<frmBitbat>(*this)), nBit(std::make_unique<frmNbit>(*this)),
-      chart(std::make_unique<frmBalioak>(*this)) {
-    connect(&screen, &DisplayMode::changed, this, [this] {
-        for (Form *f : forms())
-            f->refit();
-    });
+    : screen(display), alert(sound), ending(end), hand(makeHandCursor()), host(display.hostArea()),
+      scale(display.hostScale()), notice(std::make_unique<frmOharra>(*this)),
+      cover(std::make_unique<frmPortada>(*this)), menu(std::make_unique<frmAukera>(*this)),
+      chooser(std::make_unique<frmZenbat>(*this)), oneBit(std::make_unique<frmBitbat>(*this)),
+      nBit(std::make_unique<frmNbit>(*this)), chart(std::make_unique<frmBalioak>(*this)) {
+    connect(&screen, &DisplayMode::changed, this, &Program::screenChanged);
 }
 
 Program::~Program() = default;
@@ -61,12 +58,11 @@ Form *Program::form(const QString &name) const {
     return nullptr;
 }
 
-QRect Program::hostArea() const {
-    return screen.hostArea();
-}
-
-double Program::hostScale() const {
-    return screen.hostScale();
+void Program::screenChanged() {
+    host = screen.hostArea();
+    scale = screen.hostScale();
+    for (Form *f : forms())
+        f->refit();
 }
 
 void Program::Beep() {

@@ -47,8 +47,9 @@ public:
     Slortu &slortu() { return fullAdder; }
     void Beep();
     const QCursor &handCursor() const override { return hand; }
-    QRect hostArea() const override;
-    double hostScale() const override;
+    // Kept from the last screen change: painting asks the display nothing.
+    QRect hostArea() const override { return host; }
+    double hostScale() const override { return scale; }
 
     // Loads the start-up window, which decides what the student sees first.
     void start();
@@ -62,11 +63,16 @@ public:
     void nativeWindowDestroyed(quintptr window);
 
 private:
+    // Reads the host area and scale anew and refits every window to them.
+    void screenChanged();
+
     DisplayMode &screen;
     AlertSound &alert;
     Ending &ending;
     Slortu fullAdder;
     QCursor hand;
+    QRect host;
+    double scale = 1;
     bool ended = false;
     std::unique_ptr<frmOharra> notice;
     std::unique_ptr<frmPortada> cover;

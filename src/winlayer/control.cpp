@@ -21,8 +21,13 @@ Control::~Control() {
         qtWidget->deleteLater();
 }
 
-void Control::touch() {
+QRectF Control::painted() const {
+    return owner.paintedPixels(*this);
+}
+
+void Control::touch(const QRectF &before) {
     syncWidget();
+    owner.repaintPixels(before.united(painted()));
     emit changed();
 }
 
@@ -31,10 +36,8 @@ QString Control::caption() const {
 }
 
 void Control::setEnabled(bool on) {
-    d.enabled = on;
-    if (d.kind == Kind::Timer)
-        syncTimer();
-    touch();
+    assign(d.enabled, on);
+    syncTimer();
 }
 
 bool Control::value() const {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QWidget>
 
 class Form;
@@ -78,12 +79,17 @@ signals:
     void changed();
 
 private:
-    // Every property a screen sets is stored, then shown.
+    // Every property a screen sets is stored, then shown: what it painted
+    // before and what it paints now are repainted.  The same value changes nothing.
     template <typename T, typename V> void assign(T &property, const V &value) {
+        if (property == value)
+            return;
+        const QRectF before = painted();
         property = value;
-        touch();
+        touch(before);
     }
-    void touch();
+    QRectF painted() const;
+    void touch(const QRectF &before);
     void syncTimer();
     void syncWidget();
 

@@ -28,6 +28,17 @@ QFont twipFont(const Design &d, double pixelsPerTwip) {
     return f;
 }
 
+// Room for a label sized to its text, from its top left corner: an em a
+// character and one and a half a line are more than any text of the font
+// takes.  Worked out without the font's metrics, which painting alone loads.
+QSizeF roomForText(const QString &text, double em) {
+    const QStringList lines = text.split(u'\n');
+    qsizetype longest = 0;
+    for (const QString &line : lines)
+        longest = std::max(longest, line.size());
+    return QSizeF(double(longest) * em, double(lines.size()) * 1.5 * em);
+}
+
 } // namespace
 
 Form::Form(FormHost &host, const QString &name, const WindowStyle &style)
@@ -86,7 +97,6 @@ void Form::createControls() {
     surface = new FormSurface(*this);
     for (const Design &d : layout()) {
         auto c = std::make_unique<Control>(*this, d);
-        connect(c.get(), &Control::changed, surface, qOverload<>(&QWidget::update));
         byName.insert(d.name, c.get());
         items.push_back(std::move(c));
     }
@@ -187,13 +197,15 @@ void Form::setHeight(double twips) {
 void Form::drawLine(double x1, double y1, double x2, double y2) {
     load();
     strokes.append({QLineF(x1, y1, x2, y2), drawWidth, drawColor});
-    surface->update();
+    repaintPixels(strokePixels(strokes.last().line, drawWidth));
 }
 
 void Form::Refresh() {
     load();
-    strokes.clear();
-    surface->update();
+    QRectF wiped;
+    for (const Stroke &s : std::exchange(strokes, {}))
+        wiped |= strokePixels(s.line, s.width);
+    repaintPixels(wiped);
 }
 
 bool Form::click(const QString &name) {
@@ -316,6 +328,41 @@ double Form::borderPixels() const {
     return std::max(1.0, pixelsPerTwip() * twipsPerPixel);
 }
 
+QRectF Form::strokePixels(const QLineF &twips, int designWidth) const {
+    const QTransform t = toPixels();
+    // Half the pen, round caps, ends snapped to whole pixels and antialiasing.
+    const double reach = std::max(1.0, designWidth * twipsPerPixel * pixelsPerTwip()) / 2 + 2.5;
+    return QRectF(t.map(twips.p1()), t.map(twips.p2()))
+        .normalized()
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF Form::paintedPixels(const Control &c) const {
+    const Design &d = c.props();
+    // A pixel more for antialiasing and pictures rounded to whole pixels.
+    constexpr double edge = 1.5;
+    switch (d.kind) {
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::PictureBox:
+    case Kind::Shape: {
+        QRectF px = toPixels().mapRect(QRectF(d.left, d.top, d.width, d.height));
+        if (d.kind == Kind::Label && d.autoSize)
+            px.setSize(roomForText(d.caption, labelFont(d).pixelSize()));
+        return px.adjusted(-edge, -edge, edge, edge);
+    }
+    case Kind::Line:
+        return strokePixels(QLineF(d.x1, d.y1, d.x2, d.y2), d.borderWidth);
+    default:
+        return {};
+    }
+}
+
+void Form::repaintPixels(const QRectF &pixels) {
+    if (surface && !pixels.isEmpty())
+        surface->update(pixels.toAlignedRect());
+}
+
 void Form::placeWidget(Control &c) {
     QWidget *w = c.widget();
     if (!w || !surface)
@@ -351,7 +398,7 @@ void Form::refit() {
     }
     for (Control *c : controls())
         placeWidget(*c);
-    surface->update();
+    surface->rescaled();
 }
 
 void Form::closedFromOutside() {

@@ -88,6 +88,8 @@ public:
         int width;
         QColor colour;
     };
+    // The window pixels a stroke of a line in twips paints, antialiasing included.
+    QRectF strokePixels(const QLineF &twips, int designWidth) const;
     const QList<Stroke> &drawing() const { return strokes; }
 
     // What a person's click, press, release or pointer move does; each acts only
@@ -109,6 +111,11 @@ public:
     void dispatchTick(Control &timer);
     void placeWidget(Control &control);
     void refit();
+    // The window pixels a control paints on the surface, antialiasing
+    // included, shown or not; empty for widgets and timers, which it does not.
+    QRectF paintedPixels(const Control &control) const;
+    // Repaints that part of the surface, if there is one.
+    void repaintPixels(const QRectF &pixels);
     // A screen may paint one of its controls itself; return true when done.
     virtual bool paintControl(QPainter &, const Control &) { return false; }
     // What such a painting matches the others with: the font a label of that

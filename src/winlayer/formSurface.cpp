@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -60,7 +61,9 @@ void FormSurface::dropNativeWindow() {
     destroy();
 }
 
-void FormSurface::paintEvent(QPaintEvent *) {
+// Only what lies in the damaged region is painted: the rest of the window
+// keeps its pixels.
+void FormSurface::paintEvent(QPaintEvent *e) {
     Form *f = live();
     if (!f)
         return;
@@ -68,17 +71,24 @@ void FormSurface::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBackground(p, *f);
+    const QRegion &damaged = e->region();
+    for (Control *c : f->controls())
+        if (c->visible() && damaged.intersects(f->paintedPixels(*c).toAlignedRect()))
+            paintOne(p, *c);
     const QTransform t = f->toPixels();
-    for (Control *c : f->controls()) {
-        if (!c->visible())
-            continue;
-        p.save();
-        if (!f->paintControl(p, *c))
-            paintControl(p, *f, t, *c);
-        p.restore();
-    }
     for (const Form::Stroke &s : f->drawing())
-        paintLine(p, *f, t, s.line, s.width, s.colour);
+        if (damaged.intersects(f->strokePixels(s.line, s.width).toAlignedRect()))
+            paintLine(p, *f, t, s.line, s.width, s.colour);
+}
+
+void FormSurface::paintOne(QPainter &p, const Control &c) {
+    Form *f = live();
+    if (!f)
+        return;
+    p.save();
+    if (!f->paintControl(p, c))
+        paintControl(p, *f, f->toPixels(), c);
+    p.restore();
 }
 
 void FormSurface::mouseMoveEvent(QMouseEvent *e) {
@@ -87,7 +97,9 @@ void FormSurface::mouseMoveEvent(QMouseEvent *e) {
         return;
     Control *c = hit(e->position());
     const bool hand = c ? c->props().hand && c->enabled() : f->takesBackgroundClicks();
-    setCursor(hand ? f->host().handCursor() : QCursor(Qt::ArrowCursor));
+    const QCursor wanted = hand ? f->host().handCursor() : QCursor(Qt::ArrowCursor);
+    if (cursor() != wanted) // the same cursor again would still go to the display
+        setCursor(wanted);
     f->pointerMoved(c ? c->name() : QString());
 }
 
@@ -148,7 +160,13 @@ void FormSurface::paintBackground(QPainter &p, Form &f) {
     const QPointF origin =
         f.windowStyle.backgroundFromWindowCorner ? QPointF() : QPointF(-t.dx() / k, -t.dy() / k);
     const QRectF box(origin, QSizeF(width() / k, height() / k));
-    p.drawPixmap(0, 0, pictures::view(name, box, size(), devicePixelRatioF()));
+    backdrop = pictures::shared(name, box, size(), devicePixelRatioF());
+    p.drawPixmap(0, 0, *backdrop);
+}
+
+void FormSurface::rescaled() {
+    backdrop.reset(); // a window of another size may no longer need it
+    update();
 }
 
 void FormSurface::paintControl(QPainter &p, Form &f, const QTransform &t, const Control &c) {
@@ -169,7 +187,7 @@ void FormSurface::paintControl(QPainter &p, Form &f, const QTransform &t, const 
         break;
     }
     case Kind::Shape: {
-        p.setTransform(t);
+        p.setTransform(t, true);
         const double w = d.borderWidth * Form::twipsPerPixel;
         p.setPen(QPen(d.borderColor, w));
         p.setBrush(Qt::NoBrush);

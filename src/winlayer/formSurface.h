@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class Control;
 class Form;
@@ -22,6 +23,10 @@ public:
     // The window while this surface shows it.
     Form *shownForm() const { return live(); }
     KeyboardFocus &keyboard() const { return *keys; }
+    // One control as the window paints it, whether shown or not.
+    void paintOne(QPainter &p, const Control &c);
+    // The window changed its size or scale: everything is painted anew.
+    void rescaled();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -45,6 +50,7 @@ private:
     void paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c, const QRectF &r);
 
     QPointer<Form> form;
-    QString pressedOn; // a control's name, the background, or nothing
+    std::shared_ptr<const QPixmap> backdrop; // the background as last painted
+    QString pressedOn;                       // a control's name, the background, or nothing
     KeyboardFocus *keys;
 };

@@ -1,28 +1,30 @@
 #include "pictures.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace pictures {
 
-QString path(const QString &name) {
-    return QStringLiteral(":/pictures/%1.svg").arg(name);
+namespace {
+
+QSize devicePixels(QSizeF size, qreal devicePixelRatio) {
+    return (size * devicePixelRatio).toSize().expandedTo(QSize(1, 1));
 }
 
-QPixmap view(const QString &name, const QRectF &viewBox, QSizeF size, qreal devicePixelRatio) {
-    static QCache<QString, QPixmap> cache(64 * 1024 * 1024 / 1024); // cost in KiB
-    const QSize device = (size * devicePixelRatio).toSize().expandedTo(QSize(1, 1));
-    const QString key = QStringLiteral("%1|%2,%3,%4,%5|%6x%7")
-                            .arg(name)
-                            .arg(viewBox.x())
-                            .arg(viewBox.y())
-                            .arg(viewBox.width())
-                            .arg(viewBox.height())
-                            .arg(device.width())
-                            .arg(device.height());
-    if (QPixmap *hit = cache.object(key))
-        return *hit;
+QString keyOf(const QString &name, const QRectF &viewBox, QSize device) {
+    return QStringLiteral("%1|%2,%3,%4,%5|%6x%7")
+        .arg(name)
+        .arg(viewBox.x())
+        .arg(viewBox.y())
+        .arg(viewBox.width())
+        .arg(viewBox.height())
+        .arg(device.width())
+        .arg(device.height());
+}
+
+QPixmap render(const QString &name, const QRectF &viewBox, QSize device, qreal devicePixelRatio) {
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(path(name));
@@ -34,15 +36,40 @@ QPixmap view(const QString &name, const QRectF &viewBox, QSizeF size, qreal devi
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     painter.end();
-    auto *pixmap = new QPixmap(QPixmap::fromImage(image));
-    pixmap->setDevicePixelRatio(devicePixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+} // namespace
+
+QString path(const QString &name) {
+    return QStringLiteral(":/pictures/%1.svg").arg(name);
+}
+
+QPixmap rendered(const QString &name, QSizeF size, qreal devicePixelRatio) {
+    static QCache<QString, QPixmap> cache(64 * 1024 * 1024 / 1024); // cost in KiB
+    const QSize device = devicePixels(size, devicePixelRatio);
+    const QString key = keyOf(name, QRectF(), device);
+    if (QPixmap *hit = cache.object(key))
+        return *hit;
+    auto *pixmap = new QPixmap(render(name, QRectF(), device, devicePixelRatio));
     const QPixmap result = *pixmap;
     cache.insert(key, pixmap, qMax<qint64>(1, device.width() * device.height() * 4 / 1024));
     return result;
 }
 
-QPixmap rendered(const QString &name, QSizeF size, qreal devicePixelRatio) {
-    return view(name, QRectF(), size, devicePixelRatio);
+std::shared_ptr<const QPixmap> shared(const QString &name, const QRectF &viewBox, QSizeF size,
+                                      qreal devicePixelRatio) {
+    static QHash<QString, std::weak_ptr<const QPixmap>> held;
+    const QSize device = devicePixels(size, devicePixelRatio);
+    const QString key = keyOf(name, viewBox, device);
+    if (auto hit = held.value(key).lock())
+        return hit;
+    held.removeIf([](const auto &entry) { return entry.value().expired(); });
+    auto pixmap = std::make_shared<const QPixmap>(render(name, viewBox, device, devicePixelRatio));
+    held.insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace pictures

@@ -1,18 +1,23 @@
 #pragma once
-// The program's SVG pictures, rendered at the size they are shown and cached.
+// The program's SVG pictures, rendered at the size they are shown.
 
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
+#include <memory>
 
 namespace pictures {
 
-// The whole picture stretched to a size in device-independent pixels.
+// The whole picture stretched to a size in device-independent pixels; small
+// pictures are kept in a cache of limited size.
 QPixmap rendered(const QString &name, QSizeF size, qreal devicePixelRatio);
 
 // The part of the picture given by viewBox (in the picture's own pixels, may
-// reach beyond its edges) rendered to fill the size.
-QPixmap view(const QString &name, const QRectF &viewBox, QSizeF size, qreal devicePixelRatio);
+// reach beyond its edges) rendered to fill the size.  Everyone asking for the
+// same part at the same size shares one rendering, which goes when the last
+// holder lets it go: for large pictures such as window backgrounds.
+std::shared_ptr<const QPixmap> shared(const QString &name, const QRectF &viewBox, QSizeF size,
+                                      qreal devicePixelRatio);
 
 // Path of a picture in the resources.
 QString path(const QString &name);

@@ -12,11 +12,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-QList<Scene> &scenes() {
-    static QList<Scene> all;
-    return all;
-}
-
 namespace {
 
 // Every shown window of the program composed as the screen shows them.

@@ -26,8 +26,14 @@ public:
 
     explicit FakeDisplay(QSize screen = QSize(1024, 768));
 
-    QSize screenSize() const override { return screen; }
-    QRect hostArea() const override { return host; }
+    QSize screenSize() const override {
+        ++queries;
+        return screen;
+    }
+    QRect hostArea() const override {
+        ++queries;
+        return host;
+    }
     long ChangeDisplaySettingsExA(const char *deviceName, DEVMODEA *mode, void *hwnd,
                                   uint32_t flags, void *lParam) override;
 
@@ -39,6 +45,8 @@ public:
     // at the same index, the other arguments.
     QList<DEVMODEA> calls;
     QList<Arguments> arguments;
+    // Calls of screenSize() and hostArea(): what a real display would ask its server.
+    mutable int queries = 0;
 
 private:
     QSize screen;

@@ -1,0 +1,6 @@
+#include "scenes.h"
+
+QList<Scene> &scenes() {
+    static QList<Scene> all;
+    return all;
+}

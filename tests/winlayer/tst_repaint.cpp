@@ -1,0 +1,245 @@
+// What a change repaints: nothing when a property keeps its value, only the
+// pixels its control painted before and paints now otherwise; and on every
+// screen each control paints inside those pixels, so that the rest of the
+// window may keep its own.
+
+#include "shots/scenes.h"
+#include "support/harness.h"
+#include "winlayer/form.h"
+#include "winlayer/formSurface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class Sample : public Form {
+public:
+    explicit Sample(Program &program)
+        : Form(program, "frmSample", {WindowStyle::Screen, 15360, 11520, "bubbles", "Sample"}) {}
+
+protected:
+    QList<Design> layout() const override {
+        return {Design::label("lblText", 1500, 1500, 3000, 750, "text"),
+                Design::label("lblFit", 1500, 3000, 600, 300, "fitted").fit(),
+                Design::image("imgPic", 6000, 1500, 930, 780, "flag_eu"),
+                Design::shape("shpBox", ShapeType::Rectangle, 6000, 4500, 1500, 1500),
+                Design::line("lnWire", 1500, 6000, 4500, 6000),
+                Design::button("cmdGo", 9000, 1500, 1500, 600, "Go"),
+                Design::timer("Timer1")};
+    }
+};
+
+// The regions of the paint events a widget gets.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget *w) { w->installEventFilter(this); }
+    QRegion painted;
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint) {
+            ++events;
+            painted += static_cast<QPaintEvent *>(e)->region();
+        }
+        return false;
+    }
+};
+
+// A property set to the value it has, and to another one.
+struct Change {
+    const char *what;
+    const char *control;
+    std::function<void(Control &)> keep, make;
+};
+
+const QList<Change> &changes() {
+    static const QList<Change> all{
+        {"caption", "lblText", [](Control &c) { c.setCaption(c.caption()); },
+         [](Control &c) { c.setCaption("another text"); }},
+        {"enabled", "lblText", [](Control &c) { c.setEnabled(c.enabled()); },
+         [](Control &c) { c.setEnabled(false); }},
+        {"text colour", "lblText", [](Control &c) { c.setForeColor(c.foreColor()); },
+         [](Control &c) { c.setForeColor(Qt::red); }},
+        {"label border", "lblText", [](Control &c) { c.setBorderStyle(c.borderStyle()); },
+         [](Control &c) { c.setBorderStyle(1); }},
+        {"fitted label's font", "lblFit", [](Control &c) { c.setFontSize(c.fontSize()); },
+         [](Control &c) { c.setFontSize(24); }},
+        {"fitted label's caption", "lblFit", [](Control &c) { c.setCaption(c.caption()); },
+         [](Control &c) { c.setCaption("a much longer caption than before"); }},
+        {"bold", "lblFit", [](Control &c) { c.setFontBold(c.fontBold()); },
+         [](Control &c) { c.setFontBold(true); }},
+        {"visible", "imgPic", [](Control &c) { c.setVisible(c.visible()); },
+         [](Control &c) { c.setVisible(false); }},
+        {"moved down", "imgPic", [](Control &c) { c.setTop(c.top()); },
+         [](Control &c) { c.setTop(c.top() + 1500); }},
+        {"moved aside", "shpBox", [](Control &c) { c.setLeft(c.left()); },
+         [](Control &c) { c.setLeft(c.left() + 3000); }},
+        {"border colour", "shpBox", [](Control &c) { c.setBorderColor(c.borderColor()); },
+         [](Control &c) { c.setBorderColor(Qt::blue); }},
+        {"line width", "lnWire", [](Control &c) { c.setBorderWidth(c.borderWidth()); },
+         [](Control &c) { c.setBorderWidth(4); }},
+        {"line end", "lnWire", [](Control &c) { c.setY2(c.y2()); },
+         [](Control &c) { c.setY2(c.y2() + 2250); }},
+    };
+    return all;
+}
+
+void changeRows() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QSize>("host");
+    for (const QSize host : {QSize(1024, 768), QSize(1920, 1080)})
+        for (int i = 0; i < changes().size(); ++i)
+            QTest::addRow("%s at %dx%d", changes().at(i).what, host.width(), host.height())
+                << i << host;
+}
+
+// The sample window shown on a screen, done with its first paint.
+struct Shown {
+    explicit Shown(QSize host) : form(h.program) {
+        h.display.setHostArea(QRect(QPoint(), host));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        QCoreApplication::processEvents();
+    }
+    Harness h;
+    Sample form;
+};
+
+bool transparent(const QImage &image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) != 0; }))
+            return false;
+    }
+    return true;
+}
+
+// The controls of a window that paint outside their pixels; beyond the window's
+// edges as well.
+QStringList paintingOutside(Form &form) {
+    auto *surface = dynamic_cast<FormSurface *>(form.window());
+    if (!surface)
+        return {"no surface"};
+    constexpr int margin = 64;
+    QStringList outside;
+    for (const Control *c : form.controls()) {
+        QImage image(surface->size() + QSize(2 * margin, 2 * margin),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(margin, margin);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        surface->paintOne(p, *c);
+        p.resetTransform();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(form.paintedPixels(*c).toAlignedRect().translated(margin, margin),
+                   Qt::transparent);
+        p.end();
+        if (!transparent(image))
+            outside << c->name();
+    }
+    return outside;
+}
+
+} // namespace
+
+class tst_repaint : public QObject {
+    Q_OBJECT
+private slots:
+    void unchangedPropertyRepaintsNothing_data() { changeRows(); }
+    void unchangedPropertyRepaintsNothing() {
+        QFETCH(int, row);
+        QFETCH(QSize, host);
+        Shown s(host);
+        PaintLog log(s.form.window());
+        const Change &change = changes().at(row);
+        Control &c = s.form.ctl(change.control);
+        QSignalSpy changed(&c, &Control::changed);
+        change.keep(c);
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(log.events, 0);
+    }
+
+    void changeRepaintsOnlyItsControl_data() { changeRows(); }
+    void changeRepaintsOnlyItsControl() {
+        QFETCH(int, row);
+        QFETCH(QSize, host);
+        Shown s(host);
+        PaintLog log(s.form.window());
+        const Change &change = changes().at(row);
+        Control &c = s.form.ctl(change.control);
+        const QRectF before = s.form.paintedPixels(c);
+        change.make(c);
+        const QRectF after = s.form.paintedPixels(c);
+        QCoreApplication::processEvents();
+        QVERIFY(log.events > 0);
+        // Where it was and where it is now, and nothing more.
+        QCOMPARE(log.painted, QRegion(before.united(after).toAlignedRect()));
+        QVERIFY(log.painted.boundingRect().width() < s.form.window()->width() / 2);
+    }
+
+    void timersRepaintNothingAndWidgetsOnlyThemselves() {
+        Shown s(QSize(1024, 768));
+        PaintLog log(s.form.window());
+        s.form.ctl("Timer1").setEnabled(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(log.events, 0);
+        QWidget *button = s.form.ctl("cmdGo").widget();
+        s.form.ctl("cmdGo").setCaption("Stop");
+        s.form.ctl("cmdGo").setEnabled(false);
+        QCoreApplication::processEvents();
+        QVERIFY(!button->isEnabled());
+        // The button paints itself; the surface only under it, for its rounded corners.
+        QVERIFY(QRegion(button->geometry()).contains(log.painted.boundingRect()));
+    }
+
+    void drawingRepaintsItsStrokesOnly() {
+        Shown s(QSize(1024, 768));
+        PaintLog log(s.form.window());
+        s.form.setDrawWidth(4);
+        s.form.drawLine(1500, 7500, 4500, 7500);
+        QCoreApplication::processEvents();
+        const QRect stroke = s.form.strokePixels(QLineF(1500, 7500, 4500, 7500), 4).toAlignedRect();
+        QCOMPARE(log.painted, QRegion(stroke));
+        log.painted = {};
+        s.form.Refresh();
+        QCoreApplication::processEvents();
+        QCOMPARE(log.painted, QRegion(stroke)); // wiped where it was
+    }
+
+    // Every control of every screen in every state the screenshots show.
+    void everyControlPaintsInsideItsPixels_data() {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QSize>("host");
+        for (const QSize host : {QSize(1024, 768), QSize(1920, 1080)})
+            for (int i = 0; i < scenes().size(); ++i)
+                QTest::addRow("%s at %dx%d", qPrintable(scenes().at(i).name), host.width(),
+                              host.height())
+                    << i << host;
+    }
+    void everyControlPaintsInsideItsPixels() {
+        QFETCH(int, scene);
+        QFETCH(QSize, host);
+        const Scene &sc = scenes().at(scene);
+        Harness h(sc.screen.isValid() ? sc.screen : host);
+        h.display.setHostArea(QRect(QPoint(), host));
+        sc.reach(h);
+        h.display.setHostArea(QRect(QPoint(), host));
+        for (Form *f : h.program.forms())
+            if (f->isVisible()) {
+                const QStringList outside = paintingOutside(*f);
+                QVERIFY2(outside.isEmpty(), qPrintable(f->name() + ": " + outside.join(", ")));
+            }
+    }
+};
+
+QTEST_MAIN(tst_repaint)
+#include "tst_repaint.moc"
