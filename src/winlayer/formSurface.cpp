@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "spokenControls.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -134,6 +135,14 @@ void FormSurface::closeEvent(QCloseEvent *e) {
     e->ignore();
     if (Form *f = live())
         f->closedFromOutside();
+}
+
+// A hidden window gives back its pixels (a whole screen's worth each) until
+// it shows again, and lets go of its background.
+void FormSurface::hideEvent(QHideEvent *) {
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize());
+    backdrop.reset();
 }
 
 void FormSurface::resizeEvent(QResizeEvent *) {

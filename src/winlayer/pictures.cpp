@@ -36,7 +36,7 @@ QPixmap render(const QString &name, const QRectF &viewBox, QSize device, qreal d
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image)); // no second copy of a large picture
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }

@@ -20,7 +20,6 @@
 #include <ctime>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -49,10 +48,12 @@ public:
     PaintCount() { qApp->installEventFilter(this); }
     int paints = 0;
     // Events until those they post are done too: the pointer move, what it
-    // changes and the repaint that follows.
+    // changes and the repaint that follows; and the windows closed meanwhile
+    // deleted, as the program's event loop would.
     static void settle() {
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 protected:
@@ -205,11 +206,18 @@ QList<Row> coverMoves(QSize host, int repeat) {
 // Every screen once, painted, in one program; prints the peak resident memory.
 int visitEveryScreen(QSize host) {
     Harness h(host);
+    static int step = 0;
     const auto paint = [&h] {
+        QFile f("/proc/self/statm");
+        f.open(QIODevice::ReadOnly);
+        QStringList shown;
+        for (Form *x : h.program.forms())
+            if (x->isLoaded())
+                shown << x->name() + (x->isVisible() ? "*" : "");
+        fprintf(stderr, "step %d rss %.1f MB %s\n", step++,
+                f.readAll().split(' ').value(1).toDouble() * 4 / 1024, qPrintable(shown.join(' ')));
         QCoreApplication::processEvents();
-        for (Form *f : h.program.forms())
-            if (f->isVisible())
-                f->window()->grab();
+        PaintCount::settle();
     };
     h.program.start();
     paint();
@@ -246,9 +254,14 @@ int visitEveryScreen(QSize host) {
     h.click("frmBitbat", "imgAurr2");
     h.click("frmNbit", "imgBukatu"); // the restore notice where there was a switch
     paint();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss);
+    // The high-water mark of this process image; getrusage's would count the
+    // parent's memory before the exec too.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("%s\n", line.mid(6).trimmed().split(' ').value(0).constData());
     return 0;
 }
 

@@ -8,8 +8,10 @@
 #include "winlayer/form.h"
 #include "winlayer/formSurface.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -213,6 +215,24 @@ private slots:
         s.form.Refresh();
         QCoreApplication::processEvents();
         QCOMPARE(log.painted, QRegion(stroke)); // wiped where it was
+    }
+
+    void aHiddenWindowGivesBackItsPixelsAndShowsWholeAgain() {
+        Shown s(QSize(1024, 768));
+        QWidget *w = s.form.window();
+        QCOMPARE(w->backingStore()->size(), w->size());
+        s.form.ctl("lblText").setCaption("changed while shown");
+        s.form.hide();
+        QVERIFY(w->backingStore()->size().isEmpty());
+        s.form.ctl("lblText").setCaption("changed while hidden");
+        s.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->backingStore()->size(), w->size());
+        // What the screen shows is the whole window as it is now.
+        const QImage onScreen = w->screen()->grabWindow(w->winId()).toImage();
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+                 w->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // Every control of every screen in every state the screenshots show.
