@@ -8,6 +8,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -137,11 +138,14 @@ void FormSurface::closeEvent(QCloseEvent *e) {
         f->closedFromOutside();
 }
 
-// A hidden window gives back its pixels (a whole screen's worth each) until
-// it shows again, and lets go of its background.
-void FormSurface::hideEvent(QHideEvent *) {
+// A window the program hides gives back its pixels (a whole screen's worth
+// each) until it shows it again, painted whole, and lets go of its background.
+// Not when the window system hides it (minimised): it shows it again as it was.
+void FormSurface::hideEvent(QHideEvent *e) {
+    if (e->spontaneous())
+        return;
     if (QBackingStore *store = backingStore())
-        store->resize(QSize());
+        store->resize(QSize(1, 1));
     backdrop.reset();
 }
 

@@ -37,7 +37,7 @@ protected:
     void resizeEvent(QResizeEvent *) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *e) override;
-    void hideEvent(QHideEvent *) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     // The window this surface shows, while it still shows it: a discarded

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <unistd.h>
 
 namespace {
@@ -143,8 +144,11 @@ QList<Row> eightBitRun(int repeat, qint64 xserver) {
     }
     QList<Row> rows{{"8-bit run, 17 ticks and repaints (" + QGuiApplication::platformName() + ")",
                      median(own), "ms CPU"}};
+    // The server's time comes in clock ticks of 10 ms: the mean over all runs.
     if (xserver > 0)
-        rows.append({"  the X server's CPU for it", median(server), "ms CPU"});
+        rows.append({"  the X server's CPU for it (mean)",
+                     std::accumulate(server.begin(), server.end(), 0.0) / double(repeat),
+                     "ms CPU"});
     return rows;
 }
 

@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(w->backingStore()->size(), w->size());
         s.form.ctl("lblText").setCaption("changed while shown");
         s.form.hide();
-        QVERIFY(w->backingStore()->size().isEmpty());
+        QCOMPARE(w->backingStore()->size(), QSize(1, 1));
         s.form.ctl("lblText").setCaption("changed while hidden");
         s.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
