@@ -113,6 +113,26 @@ struct Shown {
     Sample form;
 };
 
+// The sample shown at the row's size, its paints logged from then on, and the
+// control and change of the row.
+struct ChangeCase {
+    static QSize fetchedHost() {
+        QFETCH(QSize, host);
+        return host;
+    }
+    static const Change &fetchedChange() {
+        QFETCH(int, row);
+        return changes().at(row);
+    }
+    ChangeCase()
+        : shown(fetchedHost()), log(shown.form.window()), change(fetchedChange()),
+          control(shown.form.ctl(change.control)) {}
+    Shown shown;
+    PaintLog log;
+    const Change &change;
+    Control &control;
+};
+
 bool transparent(const QImage &image) {
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -157,35 +177,25 @@ class tst_repaint : public QObject {
 private slots:
     void unchangedPropertyRepaintsNothing_data() { changeRows(); }
     void unchangedPropertyRepaintsNothing() {
-        QFETCH(int, row);
-        QFETCH(QSize, host);
-        Shown s(host);
-        PaintLog log(s.form.window());
-        const Change &change = changes().at(row);
-        Control &c = s.form.ctl(change.control);
-        QSignalSpy changed(&c, &Control::changed);
-        change.keep(c);
+        ChangeCase t;
+        QSignalSpy changed(&t.control, &Control::changed);
+        t.change.keep(t.control);
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(log.events, 0);
+        QCOMPARE(t.log.events, 0);
     }
 
     void changeRepaintsOnlyItsControl_data() { changeRows(); }
     void changeRepaintsOnlyItsControl() {
-        QFETCH(int, row);
-        QFETCH(QSize, host);
-        Shown s(host);
-        PaintLog log(s.form.window());
-        const Change &change = changes().at(row);
-        Control &c = s.form.ctl(change.control);
-        const QRectF before = s.form.paintedPixels(c);
-        change.make(c);
-        const QRectF after = s.form.paintedPixels(c);
+        ChangeCase t;
+        const QRectF before = t.shown.form.paintedPixels(t.control);
+        t.change.make(t.control);
+        const QRectF after = t.shown.form.paintedPixels(t.control);
         QCoreApplication::processEvents();
-        QVERIFY(log.events > 0);
+        QVERIFY(t.log.events > 0);
         // Where it was and where it is now, and nothing more.
-        QCOMPARE(log.painted, QRegion(before.united(after).toAlignedRect()));
-        QVERIFY(log.painted.boundingRect().width() < s.form.window()->width() / 2);
+        QCOMPARE(t.log.painted, QRegion(before.united(after).toAlignedRect()));
+        QVERIFY(t.log.painted.boundingRect().width() < t.shown.form.window()->width() / 2);
     }
 
     void timersRepaintNothingAndWidgetsOnlyThemselves() {
