@@ -74,12 +74,13 @@ void FormSurface::paintEvent(QPaintEvent *e) {
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBackground(p, *f);
     const QRegion &damaged = e->region();
+    const bool whole = QRegion(rect()).subtracted(damaged).isEmpty(); // nothing to sort out
     for (Control *c : f->controls())
-        if (c->visible() && damaged.intersects(f->paintedPixels(*c).toAlignedRect()))
+        if (c->visible() && (whole || damaged.intersects(f->paintedPixels(*c).toAlignedRect())))
             paintOne(p, *c);
     const QTransform t = f->toPixels();
     for (const Form::Stroke &s : f->drawing())
-        if (damaged.intersects(f->strokePixels(s.line, s.width).toAlignedRect()))
+        if (whole || damaged.intersects(f->strokePixels(s.line, s.width).toAlignedRect()))
             paintLine(p, *f, t, s.line, s.width, s.colour);
 }
 
