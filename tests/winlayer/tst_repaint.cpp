@@ -245,6 +245,38 @@ private slots:
                  w->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
+    // After whole runs painted piece by piece, the screen shows what painting
+    // the window whole shows: no change left anything behind.
+    void piecewiseRepaintsAddUpToTheWholeWindow_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("one bit") << "frmBitbat";
+        QTest::newRow("n bits") << "frmNbit";
+    }
+    void piecewiseRepaintsAddUpToTheWholeWindow() {
+        QFETCH(QString, form);
+        Harness h(QSize(1024, 768));
+        h.display.setHostArea(QRect(0, 0, 1920, 1080));
+        if (form == "frmBitbat") {
+            h.toOneBit(true);
+            h.click(form, "lblA0");
+        } else {
+            h.toNbit(8, true);
+            for (const char *bit : {"lblA1", "lblB1", "lblA5", "lblB8"})
+                h.click(form, bit);
+        }
+        QWidget *w = h.form(form).window();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        h.click(form, "cmdBatu");
+        for (Control &timer = h.ctl(form, "Timer1"); timer.interval() > 0;) {
+            QCoreApplication::processEvents();
+            timer.tick();
+        }
+        QCoreApplication::processEvents();
+        const QImage onScreen = w->screen()->grabWindow(w->winId()).toImage();
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+                 w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
     // Every control of every screen in every state the screenshots show.
     void everyControlPaintsInsideItsPixels_data() {
         QTest::addColumn<int>("scene");
