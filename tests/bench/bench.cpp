@@ -210,16 +210,7 @@ QList<Row> coverMoves(QSize host, int repeat) {
 // Every screen once, painted, in one program; prints the peak resident memory.
 int visitEveryScreen(QSize host) {
     Harness h(host);
-    static int step = 0;
-    const auto paint = [&h] {
-        QFile f("/proc/self/statm");
-        f.open(QIODevice::ReadOnly);
-        QStringList shown;
-        for (Form *x : h.program.forms())
-            if (x->isLoaded())
-                shown << x->name() + (x->isVisible() ? "*" : "");
-        fprintf(stderr, "step %d rss %.1f MB %s\n", step++,
-                f.readAll().split(' ').value(1).toDouble() * 4 / 1024, qPrintable(shown.join(' ')));
+    const auto paint = [] {
         QCoreApplication::processEvents();
         PaintCount::settle();
     };
