@@ -396,7 +396,7 @@ bool frmNbit::paintControl(QPainter &p, const Control &c) {
         }
     if (!blockLabel.match(c.name()).hasMatch())
         return false;
-    const QRectF box = toPixels().mapRect(QRectF(c.left(), c.top(), c.width(), c.height()));
+    const QRectF box = toPixels().mapRect(c.rect());
     p.setFont(labelFont(c.props()));
     p.setPen(c.enabled() ? c.foreColor() : qbColor(8));
     p.setClipRect(box);

@@ -69,10 +69,6 @@ const Body *bodyOf(const QString &name) {
     return nullptr;
 }
 
-QRectF rectOf(const Control &c) {
-    return QRectF(c.left(), c.top(), c.width(), c.height());
-}
-
 QString str(const char *s) {
     return QString::fromLatin1(s);
 }
@@ -203,11 +199,8 @@ bool frmBitbat::paintControl(QPainter &p, const Control &c) {
     if (!body)
         return false;
     const QTransform t = toPixels();
-    const QRectF box = t.mapRect(rectOf(c));
-    const double border = borderPixels();
-    p.setPen(QPen(Qt::black, border));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(box.adjusted(border / 2, border / 2, -border / 2, -border / 2));
+    const QRectF box = t.mapRect(c.rect());
+    paintBorder(p, box);
     p.setClipRect(box);
     p.setFont(labelFont(c.props()));
     p.setPen(c.enabled() ? c.foreColor() : qbColor(8));

@@ -35,6 +35,8 @@ public:
     double top() const { return d.top; }
     double width() const { return d.width; }
     double height() const { return d.height; }
+    // Its place on the window (in its frame, for an option), in twips.
+    QRectF rect() const { return d.rect(); }
     void setLeft(double twips) { assign(d.left, twips); }
     void setTop(double twips) { assign(d.top, twips); }
 

@@ -4,6 +4,7 @@
 // that a window's layout reads like a table.
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 enum class Kind { Label, Image, PictureBox, Shape, Line, Button, Option, Frame, Timer };
@@ -33,6 +34,8 @@ struct Design {
     bool hand = false; // the program's hand cursor over it
     QString container; // option buttons: their frame; positions are relative to it
     int interval = 0;  // timers
+
+    QRectF rect() const { return QRectF(left, top, width, height); }
 
     static Design label(const QString &name, double l, double t, double w, double h,
                         const QString &caption = {});

@@ -283,8 +283,7 @@ QFont Form::labelFont(const Design &d) const {
 }
 
 QList<double> Form::tokenCentres(const Control &label, const QRegularExpression &token) const {
-    const QRectF px =
-        toPixels().mapRect(QRectF(label.left(), label.top(), label.width(), label.height()));
+    const QRectF px = toPixels().mapRect(label.rect());
     const QString &text = label.caption();
     const QFontMetricsF metrics(labelFont(label.props()));
     const double inset = label.borderStyle() ? borderPixels() : 0;
@@ -303,7 +302,7 @@ QList<double> Form::tokenCentres(const Control &label, const QRegularExpression 
 void Form::paintInColumns(QPainter &p, const Control &label, const QRegularExpression &token,
                           const QList<double> &columns) const {
     const QTransform t = toPixels();
-    const QRectF box = t.mapRect(QRectF(label.left(), label.top(), label.width(), label.height()));
+    const QRectF box = t.mapRect(label.rect());
     const double inset = label.borderStyle() ? borderPixels() : 0;
     if (label.borderStyle())
         paintBorder(p, box);
@@ -346,7 +345,7 @@ QRectF Form::paintedPixels(const Control &c) const {
     case Kind::Image:
     case Kind::PictureBox:
     case Kind::Shape: {
-        QRectF px = toPixels().mapRect(QRectF(d.left, d.top, d.width, d.height));
+        QRectF px = toPixels().mapRect(d.rect());
         if (d.kind == Kind::Label && d.autoSize)
             px.setSize(roomForText(d.caption, labelFont(d).pixelSize()));
         return px.adjusted(-edge, -edge, edge, edge);
@@ -369,7 +368,7 @@ void Form::placeWidget(Control &c) {
         return;
     const Design &d = c.props();
     const double k = pixelsPerTwip();
-    QRectF r(d.left, d.top, d.width, d.height);
+    QRectF r = d.rect();
     r = d.container.isEmpty() ? toPixels().mapRect(r) : QTransform::fromScale(k, k).mapRect(r);
     w->setGeometry(r.toRect());
     QFont f = twipFont(d, k);

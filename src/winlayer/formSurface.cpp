@@ -52,7 +52,7 @@ Control *FormSurface::hit(QPointF pixel) const {
         const Kind k = c->kind();
         if (!c->visible() || (k != Kind::Label && k != Kind::Image && k != Kind::PictureBox))
             continue;
-        if (QRectF(c->left(), c->top(), c->width(), c->height()).contains(p))
+        if (c->rect().contains(p))
             return c;
     }
     return nullptr;
@@ -185,7 +185,7 @@ void FormSurface::rescaled() {
 
 void FormSurface::paintControl(QPainter &p, Form &f, const QTransform &t, const Control &c) {
     const Design &d = c.props();
-    const QRectF r(d.left, d.top, d.width, d.height);
+    const QRectF r = d.rect();
     switch (d.kind) {
     case Kind::Label:
         paintLabel(p, f, t, c, r);

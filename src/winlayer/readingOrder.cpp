@@ -6,7 +6,7 @@
 #include <algorithm>
 
 QRectF placeOf(const Control &c) {
-    QRectF r(c.left(), c.top(), c.width(), c.height());
+    QRectF r = c.rect();
     if (!c.props().container.isEmpty())
         if (const Control *frame = c.form().find(c.props().container))
             r.translate(frame->left(), frame->top());
