@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-svg-dev
   fonts-liberation
   libx11-dev libxrandr-dev libcanberra-dev
-  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool procps
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils x11-apps xdotool procps
   desktop-file-utils appstream dpkg-dev file lintian
   openbox wmctrl weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi

@@ -6,6 +6,7 @@
 #include "ending.h"
 #include "program.h"
 #include "winlayer/fonts.h"
+#include "winlayer/freedMemory.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,7 @@ int main(int argc, char **argv) {
     commandline::nameApplication();
     if (const auto status = commandline::answer(argc, argv))
         return *status;
+    returnFreedBlocksToSystem();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/icon/" + commandline::desktopId + ".svg"));
     installFonts();

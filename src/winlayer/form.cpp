@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "coveredWindows.h"
 #include "formSurface.h"
 #include "palette.h"
 #include "pictures.h"
@@ -146,16 +147,24 @@ QList<Control *> Form::controls() const {
     return all;
 }
 
+namespace {
+quint64 lastRaised = 0;
+} // namespace
+
+quint64 Form::lastStackOrder() {
+    return lastRaised;
+}
+
 void Form::show() {
     load();
-    static quint64 lastRaised = 0;
     shown = true;
     raisedAt = ++lastRaised;
     refit();
     surface->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it cannot stack
         surface->raise();
-    surface->activateWindow();
+    surface->activate();
+    coveredWindows::restack(); // shown again, it may now cover others
 }
 
 void Form::hide() {

@@ -66,6 +66,10 @@ public:
     bool isVisible() const;
     // Later shown windows stand in front of earlier ones.
     quint64 stackOrder() const { return raisedAt; }
+    // That of the window raised last.
+    static quint64 lastStackOrder();
+    // A screen covers the whole host area, opaque.
+    bool fillsHost() const { return windowStyle.type == WindowStyle::Screen; }
 
     // The control of that name, loading the window first if needed.
     Control &ctl(const QString &name);

@@ -1,5 +1,6 @@
 #include "formSurface.h"
 
+#include "coveredWindows.h"
 #include "form.h"
 #include "keyboardFocus.h"
 #include "palette.h"
@@ -8,10 +9,12 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -142,18 +145,92 @@ void FormSurface::closeEvent(QCloseEvent *e) {
 // A window the program hides gives back its pixels (a whole screen's worth
 // each) until it shows it again, painted whole, and lets go of its background.
 // Not when the window system hides it (minimised): it shows it again as it was.
+// Either way, the windows it covered may now be seen.
 void FormSurface::hideEvent(QHideEvent *e) {
-    if (e->spontaneous())
-        return;
+    if (!e->spontaneous()) {
+        givePixelsBack();
+        covered = false;
+        setUpdatesEnabled(true);
+    }
+    coveredWindows::restack();
+}
+
+void FormSurface::showEvent(QShowEvent *) {
+    firstExposePending = true;
+    if (QWindow *native = windowHandle())
+        native->installEventFilter(this); // once: installing again replaces it
+    coveredWindows::restack();
+}
+
+void FormSurface::moveEvent(QMoveEvent *) {
+    coveredWindows::restack();
+}
+
+void FormSurface::givePixelsBack() {
     if (QBackingStore *store = backingStore())
         store->resize(QSize(1, 1));
     backdrop.reset();
+}
+
+void FormSurface::setCovered(bool on) {
+    if (on == covered)
+        return;
+    covered = on;
+    if (on) {
+        setUpdatesEnabled(false); // so that no change paints into a released store
+        givePixelsBack();
+    } else {
+        setUpdatesEnabled(true); // marks the whole window for repainting
+        // A repaint request that came while covered painted nothing yet left
+        // the window marked, and Qt asks no more while it is marked: ask here.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+    }
+}
+
+void FormSurface::activate() {
+    activationAskedAt = Form::lastStackOrder();
+    activateWindow();
+}
+
+void FormSurface::cameToFront(quint64 asOf) {
+    seenAt = std::max(seenAt, asOf);
+    coveredWindows::restack();
+}
+
+// Activating a covered window brings it to the front: when the window system
+// chose to, in front of everything; when it grants what the program asked, in
+// front of what stood there at the asking only, since the program may have
+// raised another window over it meanwhile.
+bool FormSurface::event(QEvent *e) {
+    if (e->type() == QEvent::WindowActivate) {
+        const quint64 asked = std::exchange(activationAskedAt, 0);
+        if (covered)
+            cameToFront(asked ? asked : Form::lastStackOrder());
+    }
+    const bool done = QWidget::event(e);
+    // A repaint asked for before the window was covered still sizes the pixels
+    // for the whole window, though nothing is painted in them.
+    if (e->type() == QEvent::UpdateRequest && covered)
+        givePixelsBack();
+    return done;
+}
+
+// The window system showing any part of a covered window brings it to the
+// front too; this comes before Qt shows the released pixels, so the window is
+// painted whole instead.  Not the first showing after a show: it may come after
+// the program raised another window over this one in the same step.
+bool FormSurface::eventFilter(QObject *watched, QEvent *e) {
+    if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+        !std::exchange(firstExposePending, false) && covered)
+        cameToFront(Form::lastStackOrder());
+    return false;
 }
 
 void FormSurface::resizeEvent(QResizeEvent *) {
     if (Form *f = live())
         for (Control *c : f->controls())
             f->placeWidget(*c);
+    coveredWindows::restack();
 }
 
 bool FormSurface::focusNextPrevChild(bool next) {

@@ -27,6 +27,15 @@ public:
     void paintOne(QPainter &p, const Control &c);
     // The window changed its size or scale: everything is painted anew.
     void rescaled();
+    // A covered window gives back its pixels and paints nothing; uncovered, it
+    // is painted whole.
+    void setCovered(bool on);
+    bool isCovered() const { return covered; }
+    // The program gives this window the keyboard.
+    void activate();
+    // The latest stack order this window stands in front of, whatever its own:
+    // the window system showed or activated it after that window was raised.
+    quint64 seenInFrontOf() const { return seenAt; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -38,12 +47,18 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+    void showEvent(QShowEvent *) override;
+    void moveEvent(QMoveEvent *) override;
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     // The window this surface shows, while it still shows it: a discarded
     // surface may still get events from the platform before it is deleted.
     Form *live() const;
 
+    void givePixelsBack();
+    void cameToFront(quint64 asOf);
     void paintBackground(QPainter &p, Form &f);
     void paintControl(QPainter &p, Form &f, const QTransform &t, const Control &c);
     void paintLine(QPainter &p, Form &f, const QTransform &t, const QLineF &twips, int designWidth,
@@ -53,5 +68,9 @@ private:
     QPointer<Form> form;
     std::shared_ptr<const QPixmap> backdrop; // the background as last painted
     QString pressedOn;                       // a control's name, the background, or nothing
+    bool covered = false;
+    quint64 seenAt = 0;
+    quint64 activationAskedAt = 0; // the latest stack order when the program asked
+    bool firstExposePending = false;
     KeyboardFocus *keys;
 };

@@ -271,7 +271,7 @@ void KeyboardFocus::passKeyboardOn() {
             next = s;
     }
     if (next)
-        next->activateWindow();
+        next->activate();
 }
 
 bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {

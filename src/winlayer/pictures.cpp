@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace pictures {
 
@@ -24,7 +25,7 @@ QString keyOf(const QString &name, const QRectF &viewBox, QSize device) {
         .arg(device.height());
 }
 
-QPixmap render(const QString &name, const QRectF &viewBox, QSize device, qreal devicePixelRatio) {
+QImage renderImage(const QString &name, const QRectF &viewBox, QSize device) {
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(path(name));
@@ -36,7 +37,33 @@ QPixmap render(const QString &name, const QRectF &viewBox, QSize device, qreal d
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     painter.end();
-    QPixmap pixmap = QPixmap::fromImage(std::move(image)); // no second copy of a large picture
+    return image;
+}
+
+bool opaque(const QImage &image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) != 255; }))
+            return false;
+    }
+    return true;
+}
+
+QPixmap render(const QString &name, const QRectF &viewBox, QSize device, qreal devicePixelRatio) {
+    QPixmap pixmap = QPixmap::fromImage(renderImage(name, viewBox, device));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+// Large pictures with no transparent pixel (window backgrounds) are kept in
+// three bytes a pixel instead of four: the same colours, a quarter less memory.
+// Both steps work in place, so there is never a second copy.
+QPixmap renderLarge(const QString &name, const QRectF &viewBox, QSize device,
+                    qreal devicePixelRatio) {
+    QImage image = renderImage(name, viewBox, device);
+    if (opaque(image))
+        image = std::move(image).convertToFormat(QImage::Format_RGB888);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -62,14 +89,18 @@ QPixmap rendered(const QString &name, QSizeF size, qreal devicePixelRatio) {
 std::shared_ptr<const QPixmap> shared(const QString &name, const QRectF &viewBox, QSizeF size,
                                       qreal devicePixelRatio) {
     static QHash<QString, std::weak_ptr<const QPixmap>> held;
+    // The picture asked for last stays while no window holds it, so that a
+    // window covering another with the same background need not render it again.
+    static std::shared_ptr<const QPixmap> last;
     const QSize device = devicePixels(size, devicePixelRatio);
     const QString key = keyOf(name, viewBox, device);
     if (auto hit = held.value(key).lock())
-        return hit;
+        return last = hit;
+    last.reset();
     held.removeIf([](const auto &entry) { return entry.value().expired(); });
-    auto pixmap = std::make_shared<const QPixmap>(render(name, viewBox, device, devicePixelRatio));
-    held.insert(key, pixmap);
-    return pixmap;
+    last = std::make_shared<const QPixmap>(renderLarge(name, viewBox, device, devicePixelRatio));
+    held.insert(key, last);
+    return last;
 }
 
 } // namespace pictures

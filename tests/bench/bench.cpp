@@ -9,6 +9,7 @@
 #include "nbit/stagemap.h"
 #include "support/harness.h"
 #include "winlayer/fonts.h"
+#include "winlayer/freedMemory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -280,6 +281,7 @@ int main(int argc, char **argv) {
         if (!m.contains(QLatin1String("propagateSizeHints")))
             std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, m)));
     });
+    returnFreedBlocksToSystem(); // as the program does
     QApplication app(argc, argv);
     installFonts();
     PaintCount paints;

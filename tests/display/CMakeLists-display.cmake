@@ -56,3 +56,8 @@ set_tests_properties(e2e_display_roundtrip e2e_display_endings e2e_display_virtu
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 set_tests_properties(e2e_window_manager PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS e2e)
+# Covered screens give back their pixels yet show whole when raised or returned to.
+add_test(NAME e2e_covered_windows
+    COMMAND bash ${e2e_dir}/covered-windows.sh $<TARGET_FILE:ozmaila>)
+set_tests_properties(e2e_covered_windows PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)

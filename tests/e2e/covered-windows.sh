@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# End to end under a window manager (openbox) on a real X server: the screens
+# the n-bit screen and a stage cover give back their pixels, yet a screen the
+# window manager brings to the front shows whole and as it was, and so does
+# each screen the program goes back to.
+#
+#   covered-windows.sh PROGRAM
+set -uo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+program=${1:?usage: covered-windows.sh PROGRAM}
+
+# shot NAME: the whole screen's pixels, the pointer moved off every control
+# first and the window manager's raise given time to be painted.
+shot() {
+    xdotool mousemove 3 3 && wait_until 5 pointer_at 3 3 || fail "could not move the pointer"
+    sleep 1
+    xwd -root -silent >"$shots/$1.xwd" || fail "could not take a screenshot ($1)"
+}
+
+# same A B WHAT: the two screenshots have the same pixels.
+same() {
+    cmp -s "$shots/$1.xwd" "$shots/$2.xwd" || fail "$3: the screen differs from before"
+    step "$3: the screen is as it was"
+}
+
+raise() {
+    wmctrl -i -a "$1" || fail "the window manager did not raise $2"
+    step "the window manager raises $2"
+}
+
+start_xserver 800x600
+shots=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-shots.XXXXXX")
+trap 'rm -rf "$shots"; cleanup' EXIT
+start_window_manager
+start_and_switch "$program"
+to_menu
+shot menu
+open_chooser
+choose_eight_bits
+shot nbit
+! cmp -s "$shots/menu.xwd" "$shots/nbit.xwd" || fail "the n-bit screen looks like the menu"
+
+raise "$menu" "the menu, beneath the n-bit screen"
+shot menu-raised
+same menu-raised menu "the menu raised"
+raise "$nbit" "the n-bit screen"
+shot nbit-raised
+same nbit-raised nbit "the n-bit screen raised again"
+
+open_stage
+shot stage
+xdotool key Escape # the stage's return icon
+wait_gone Bitbat
+expect_back_to Form1 "the stage's return"
+shot nbit-back
+same nbit-back nbit "back from the stage"
+raise "$menu" "the menu, beneath the n-bit screen and the stage before"
+shot menu-raised-again
+same menu-raised-again menu "the menu raised again"
