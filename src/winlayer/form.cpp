@@ -4,6 +4,7 @@
 #include "formSurface.h"
 #include "palette.h"
 #include "pictures.h"
+#include "thinBorder.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -327,6 +328,8 @@ void Form::paintInColumns(QPainter &p, const Control &label, const QRegularExpre
 
 void Form::paintBorder(QPainter &p, const QRectF &pixels) const {
     const double w = borderPixels();
+    if (paintThinBorder(p, pixels, w))
+        return;
     p.setPen(QPen(Qt::black, w));
     p.setBrush(Qt::NoBrush);
     p.drawRect(pixels.adjusted(w / 2, w / 2, -w / 2, -w / 2));
