@@ -49,8 +49,9 @@ bool opaque(const QImage &image) {
     return true;
 }
 
-QPixmap render(const QString &name, const QRectF &viewBox, QSize device, qreal devicePixelRatio) {
-    QPixmap pixmap = QPixmap::fromImage(renderImage(name, viewBox, device));
+QPixmap pixmapOf(QImage &&image, qreal devicePixelRatio,
+                 Qt::ImageConversionFlags flags = Qt::AutoColor) {
+    QPixmap pixmap = QPixmap::fromImage(std::move(image), flags);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -63,9 +64,7 @@ QPixmap renderLarge(const QString &name, const QRectF &viewBox, QSize device,
     QImage image = renderImage(name, viewBox, device);
     if (opaque(image))
         image = std::move(image).convertToFormat(QImage::Format_RGB888);
-    QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    return pixmapOf(std::move(image), devicePixelRatio, Qt::NoFormatConversion);
 }
 
 } // namespace
@@ -80,7 +79,7 @@ QPixmap rendered(const QString &name, QSizeF size, qreal devicePixelRatio) {
     const QString key = keyOf(name, QRectF(), device);
     if (QPixmap *hit = cache.object(key))
         return *hit;
-    auto *pixmap = new QPixmap(render(name, QRectF(), device, devicePixelRatio));
+    auto *pixmap = new QPixmap(pixmapOf(renderImage(name, QRectF(), device), devicePixelRatio));
     const QPixmap result = *pixmap;
     cache.insert(key, pixmap, qMax<qint64>(1, device.width() * device.height() * 4 / 1024));
     return result;
@@ -96,7 +95,7 @@ std::shared_ptr<const QPixmap> shared(const QString &name, const QRectF &viewBox
     const QString key = keyOf(name, viewBox, device);
     if (auto hit = held.value(key).lock())
         return last = hit;
-    last.reset();
+    last.reset(); // before the next is rendered: the two need never be held at once
     held.removeIf([](const auto &entry) { return entry.value().expired(); });
     last = std::make_shared<const QPixmap>(renderLarge(name, viewBox, device, devicePixelRatio));
     held.insert(key, last);
