@@ -4,6 +4,7 @@
 // three bytes a pixel with the same colours.
 
 #include "support/harness.h"
+#include "support/paintlog.h"
 #include "winlayer/formSurface.h"
 #include "winlayer/pictures.h"
 
@@ -59,19 +60,6 @@ void showsWhole(Form &f) {
     QVERIFY2(looksAlike(onScreen, w->grab().toImage()), qPrintable(f.name()));
 }
 
-// Paint events a widget gets.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
-    int events = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        events += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // The n-bit screen over the menu, the timing chart over it and a stage's
 // one-bit screen over all of them.
 void toStage(Harness &h) {
@@ -126,7 +114,7 @@ private slots:
         Harness h;
         h.display.setHostArea(QRect(QPoint(), host));
         toStage(h);
-        PaintCount screen(h.form("frmNbit").window()), chart(h.form("frmBalioak").window());
+        PaintLog screen(h.form("frmNbit").window()), chart(h.form("frmBalioak").window());
         h.ctl("frmNbit", "lblBat").setCaption("changed beneath");
         h.ctl("frmBalioak", "lbl(1)").setCaption("10110101");
         settle();

@@ -5,11 +5,11 @@
 
 #include "shots/scenes.h"
 #include "support/harness.h"
+#include "support/paintlog.h"
 #include "winlayer/form.h"
 #include "winlayer/formSurface.h"
 
 #include <QBackingStore>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -33,23 +33,6 @@ protected:
                 Design::line("lnWire", 1500, 6000, 4500, 6000),
                 Design::button("cmdGo", 9000, 1500, 1500, 600, "Go"),
                 Design::timer("Timer1")};
-    }
-};
-
-// The regions of the paint events a widget gets.
-class PaintLog : public QObject {
-public:
-    explicit PaintLog(QWidget *w) { w->installEventFilter(this); }
-    QRegion painted;
-    int events = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint) {
-            ++events;
-            painted += static_cast<QPaintEvent *>(e)->region();
-        }
-        return false;
     }
 };
 
