@@ -10,17 +10,37 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: covered-windows.sh PROGRAM}
 
-# shot NAME: the whole screen's pixels, the pointer moved off every control
-# first and the window manager's raise given time to be painted.
-shot() {
+# take NAME: the whole screen's pixels now, the pointer moved off every
+# control first.
+take() {
     xdotool mousemove 3 3 && wait_until 5 pointer_at 3 3 || fail "could not move the pointer"
-    sleep 1
     xwd -root -silent >"$shots/$1.xwd" || fail "could not take a screenshot ($1)"
 }
 
-# same A B WHAT: the two screenshots have the same pixels.
+# settled NAME: two screenshots in a row, a fifth of a second apart, agree.
+settled() {
+    cp "$shots/$1.xwd" "$shots/$1.before.xwd" 2>/dev/null
+    sleep 0.2
+    take "$1"
+    cmp -s "$shots/$1.xwd" "$shots/$1.before.xwd"
+}
+
+# shot NAME: the screen once it has finished painting.
+shot() {
+    rm -f "$shots/$1.xwd"
+    wait_until 10 settled "$1" || fail "the screen did not settle within 10 s ($1)"
+}
+
+matches() {
+    take "$1"
+    cmp -s "$shots/$1.xwd" "$shots/$2.xwd"
+}
+
+# same NAME BEFORE WHAT: within a deadline the screen shows what it showed
+# in the screenshot BEFORE (the window manager's raise and the repaint it
+# causes may take a while on a loaded machine).
 same() {
-    cmp -s "$shots/$1.xwd" "$shots/$2.xwd" || fail "$3: the screen differs from before"
+    wait_until 10 matches "$1" "$2" || fail "$3: the screen differs from before"
     step "$3: the screen is as it was"
 }
 
@@ -42,10 +62,8 @@ shot nbit
 ! cmp -s "$shots/menu.xwd" "$shots/nbit.xwd" || fail "the n-bit screen looks like the menu"
 
 raise "$menu" "the menu, beneath the n-bit screen"
-shot menu-raised
 same menu-raised menu "the menu raised"
 raise "$nbit" "the n-bit screen"
-shot nbit-raised
 same nbit-raised nbit "the n-bit screen raised again"
 
 open_stage
@@ -53,8 +71,6 @@ shot stage
 xdotool key Escape # the stage's return icon
 wait_gone Bitbat
 expect_back_to Form1 "the stage's return"
-shot nbit-back
 same nbit-back nbit "back from the stage"
 raise "$menu" "the menu, beneath the n-bit screen and the stage before"
-shot menu-raised-again
 same menu-raised-again menu "the menu raised again"

@@ -20,7 +20,7 @@ step "the notice is shown"
 click 400 428 # the notice's accept button, on a screen of its real size
 wait_window Portada 800x600 >/dev/null
 step "the cover fills the screen"
-! shown_window Oharra >/dev/null || fail "the notice is still shown over the cover"
+wait_gone Oharra
 [ -z "$(guardian_pids)" ] || fail "a guardian was started without a real switch"
 size_is 800x600 || fail "the X screen changed to $(screen_size)"
 click "$(scaled 160)" "$(scaled 688)" # the cover's exit icon

@@ -80,7 +80,9 @@ expect_size() {
 
 # The shown top-level window of that title (empty: an untitled window of the
 # program, which has only its name for the desktop) whose size matches a
-# pattern ("585x*"), or nothing.
+# pattern ("585x*"), or nothing.  xdotool's search finds nothing at all when a
+# window is destroyed while it walks the tree (a screen being put away), so
+# checks wait for a window rather than look once.
 shown_window() {
     local id size found
     if [ -n "$1" ]; then
@@ -99,11 +101,21 @@ shown_window() {
     return 1
 }
 
+# The program's shown windows, "title WIDTHxHEIGHT" each, for a failure's message.
+shown_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --class '^ozmaila$' 2>/dev/null); do
+        echo "\"$(xdotool getwindowname "$id" 2>/dev/null)\" $(xdotool getwindowgeometry "$id" 2>/dev/null |
+            awk '/Geometry:/ {print $2}')"
+    done | paste -sd, -
+}
+
 # wait_window TITLE [WIDTHxHEIGHT]: prints the window id once it is shown (at that size).
 wait_window() {
     local id deadline=$((SECONDS + 20))
     until id=$(shown_window "$@"); do
-        [ $SECONDS -lt $deadline ] || fail "window \"${1:-untitled}\" ${2:+at $2 }was not shown within 20 s"
+        [ $SECONDS -lt $deadline ] ||
+            fail "window \"${1:-untitled}\" ${2:+at $2 }was not shown within 20 s (shown: $(shown_windows))"
         alive "$program_pid" || fail "the program ended while waiting for window \"$1\""
         sleep 0.1
     done
@@ -152,7 +164,7 @@ start_and_switch() {
     expect_size 1024x768 "after accepting the notice"
     cover=$(wait_window Portada 1024x768) || exit 1
     step "the cover is shown"
-    ! shown_window Oharra >/dev/null || fail "the notice is still shown over the cover"
+    wait_gone Oharra
 }
 
 wm_running() { wmctrl -m >/dev/null 2>&1; }
@@ -233,7 +245,7 @@ expect_running() { alive "$program_pid" || fail "$1: the program has ended"; }
 # expect_back_to TITLE WHAT: after WHAT, the screen TITLE shows again and the
 # program runs on.
 expect_back_to() {
-    shown_window "$1" 1024x768 >/dev/null || fail "$1 is not shown after $2"
+    wait_until 10 shown_window "$1" 1024x768 >/dev/null || fail "$1 is not shown within 10 s after $2"
     not_shown Oharra || fail "$2 ended the program"
     expect_running "$2"
     step "$1 is shown again after $2"

@@ -47,11 +47,11 @@ reader key-to "A bit 0" space
 reader key-to "B bit 1" Return
 reader key-to "B bit 0" space
 step "bits toggled from the keyboard"
+reads() { [ "$(reader value "$1")" = "$2" ]; }
 for readout in "A hamartarrez:1" "B hamartarrez:3" "S hamartarrez:4"; do
     name=${readout%:*} want=${readout#*:}
-    got=$(reader value "$name")
-    [ "$got" = "$want" ] || fail "$name reads $got, not $want"
-    step "$name reads $got"
+    wait_until 10 reads "$name" "$want" || fail "$name reads $(reader value "$name"), not $want"
+    step "$name reads $want"
 done
 reader press "Irten"
 expect_ended "after the exit icon pressed through its action"

@@ -23,8 +23,9 @@ trap 'cleanup; rm -rf "$tmp"' EXIT
 cd / || fail "cannot change to /"
 start_and_switch "$prefix/bin/ozmaila"
 
+one_guardian() { [ "$(guardian_pids | wc -w)" -eq 1 ]; }
+wait_until 10 one_guardian || fail "not one guardian but: $(guardian_pids | xargs echo)"
 pids=$(guardian_pids)
-[ "$(wc -w <<<"$pids")" -eq 1 ] || fail "not one guardian but: ${pids:-none}"
 exe=$(readlink "/proc/$pids/exe")
 [ "$exe" = "$(realpath "$prefix/libexec/ozmaila/ozmaila-guardian")" ] ||
     fail "the guardian runs from $exe, not from the installed tree"
