@@ -10,8 +10,10 @@ namespace commandline {
 
 // The desktop entry, the icon and the AppStream metadata share this name.
 inline const QString desktopId = QStringLiteral("eus.ozmaila.ozmaila");
+// The name the desktop shows, as in the desktop entry.
+inline const QString displayName = QStringLiteral("Ozmaila");
 
-// Sets the application's name, version and desktop file name.
+// Sets the application's name, display name, version and desktop file name.
 void nameApplication();
 
 // The exit status when the command line asks the program not to start:

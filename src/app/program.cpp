@@ -42,6 +42,9 @@ Program::Program(DisplayMode &display, AlertSound &sound, Ending &end)
       chooser(std::make_unique<frmZenbat>(*this)), oneBit(std::make_unique<frmBitbat>(*this)),
       nBit(std::make_unique<frmNbit>(*this)), chart(std::make_unique<frmBalioak>(*this)) {
     connect(&screen, &DisplayMode::changed, this, &Program::screenChanged);
+    // The chooser belongs to the menu that opens it, the chart to the n-bit screen.
+    chooser->setOwner(*menu);
+    chart->setOwner(*nBit);
 }
 
 Program::~Program() = default;

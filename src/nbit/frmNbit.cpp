@@ -15,8 +15,7 @@
 
 using namespace nbit;
 
-frmNbit::frmNbit(Program &program)
-    : FullScreenForm(program, QStringLiteral("frmNbit"), QStringLiteral("Form1")) {
+frmNbit::frmNbit(Program &program) : FullScreenForm(program, QStringLiteral("frmNbit")) {
     for (int b = 1; b <= nbit::blocks; ++b)
         for (const QString operand : {"A", "B"})
             onClick(named("lbl" + operand, b), [this, b, operand] { operandClicked(b, operand); });

@@ -14,6 +14,10 @@ Words frmNbit::title() const {
     return {"n biteko ozmaila", "sumador de n bits"};
 }
 
+Words frmNbit::windowName() const {
+    return {"n biteko ozmaila", "Sumador de n bits"};
+}
+
 const QList<SpokenRow> &frmNbit::spokenRows() const {
     using R = QAccessible::Role;
     constexpr ValueFrom caption = ValueFrom::Caption;

@@ -75,8 +75,7 @@ QString str(const char *s) {
 
 } // namespace
 
-frmBitbat::frmBitbat(Program &program)
-    : FullScreenForm(program, QStringLiteral("frmBitbat"), QStringLiteral("Bitbat")) {
+frmBitbat::frmBitbat(Program &program) : FullScreenForm(program, QStringLiteral("frmBitbat")) {
     for (const Placed &in : inputs)
         onClick(str(in.name), [this, name = str(in.name)] { lblInput_Click(name); });
     onClick(QStringLiteral("cmdBatu"), [this] { cmdBatu_Click(); });

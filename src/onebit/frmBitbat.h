@@ -29,6 +29,7 @@ protected:
     QList<Design> layout() const override;
     void Form_Load() override;
     Words title() const override;
+    Words windowName() const override;
     const QList<SpokenRow> &spokenRows() const override;
 
 private:

@@ -7,6 +7,10 @@ Words frmBitbat::title() const {
     return {"bit bateko ozmaila", "sumador de un bit"};
 }
 
+Words frmBitbat::windowName() const {
+    return {"Bit bateko ozmaila", "Sumador de un bit"};
+}
+
 const QList<SpokenRow> &frmBitbat::spokenRows() const {
     using R = QAccessible::Role;
     constexpr ValueFrom caption = ValueFrom::Caption;

@@ -5,8 +5,7 @@
 #include "frmZenbat.h"
 #include "onebit/frmBitbat.h"
 
-frmAukera::frmAukera(Program &program)
-    : FullScreenForm(program, QStringLiteral("frmAukera"), QStringLiteral("Aukera")) {
+frmAukera::frmAukera(Program &program) : FullScreenForm(program, QStringLiteral("frmAukera")) {
     onClick(QStringLiteral("cmdBitbat1"), [this] { cmdBitbat1_Click(); });
     onClick(QStringLiteral("cmdNBit1"), [this] { cmdNBit1_Click(); });
     onClick(QStringLiteral("imgEtxe"), [this] { imgEtxe_Click(); });

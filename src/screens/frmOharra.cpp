@@ -20,8 +20,7 @@ constexpr double widestCanvas = 65534, tallestCanvas = 49151;
 
 frmOharra::frmOharra(Program &program)
     : ProgramForm(program, QStringLiteral("frmOharra"),
-                  {WindowStyle::Screen, 17970, 10215, QStringLiteral("notice"),
-                   QStringLiteral("Oharra"), true}) {
+                  {WindowStyle::Screen, 17970, 10215, QStringLiteral("notice"), QString(), true}) {
     onClick(QStringLiteral("cmdOnartu1"), [this] { cmdOnartu1_Click(); });
     onClick(QStringLiteral("cmdOnartu2"), [this] { cmdOnartu2_Click(); });
 }
@@ -56,6 +55,10 @@ QList<Design> frmOharra::layout() const {
 // The notice speaks both languages, as it shows them.
 Words frmOharra::title() const {
     return {"OHARRA / AVISO", "OHARRA / AVISO"};
+}
+
+Words frmOharra::windowName() const {
+    return {"Oharra / Aviso", "Oharra / Aviso"};
 }
 
 const QList<SpokenRow> &frmOharra::spokenRows() const {

@@ -33,6 +33,7 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     Words title() const override;
+    Words windowName() const override;
     const QList<SpokenRow> &spokenRows() const override;
 
 private:

@@ -15,8 +15,7 @@ constexpr Flag flags[] = {{"imgIkur", "imgSIkur", -1}, {"imgEsp", "imgSesp", 0}}
 
 } // namespace
 
-frmPortada::frmPortada(Program &program)
-    : FullScreenForm(program, QStringLiteral("frmPortada"), QStringLiteral("Portada")) {
+frmPortada::frmPortada(Program &program) : FullScreenForm(program, QStringLiteral("frmPortada")) {
     for (const Flag &f : flags) {
         const QString small = f.small, large = f.large;
         onMouseMove(small, [this, small, large] {
@@ -63,6 +62,11 @@ QList<Design> frmPortada::layout() const {
 Words frmPortada::title() const {
     return {"RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA",
             "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA"};
+}
+
+Words frmPortada::windowName() const {
+    return {"RCA ozmailen simuladorea / Simulador de sumadores RCA",
+            "RCA ozmailen simuladorea / Simulador de sumadores RCA"};
 }
 
 const QList<SpokenRow> &frmPortada::spokenRows() const {

@@ -15,6 +15,7 @@ public:
 protected:
     QList<Design> layout() const override;
     Words title() const override;
+    Words windowName() const override;
     const QList<SpokenRow> &spokenRows() const override;
 
 private:

@@ -22,6 +22,11 @@ Words frmZenbat::title() const {
     return {"Zenbat biteko ozmaila?", "¿Sumador de cuantos bits?"};
 }
 
+// The title bar stays empty, as designed.
+Words frmZenbat::windowName() const {
+    return {"", ""};
+}
+
 // The chooser hides but stays loaded: its options hold the width.
 void frmZenbat::cmdOnartu_Click() {
     program().nbit().show();

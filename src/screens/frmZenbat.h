@@ -15,6 +15,7 @@ protected:
     QList<Design> layout() const override;
     void Form_Load() override;
     Words title() const override;
+    Words windowName() const override;
 
 private:
     void cmdOnartu_Click();

@@ -2,9 +2,9 @@
 
 #include "app/bukatu.h"
 
-FullScreenForm::FullScreenForm(Program &program, const QString &name, const QString &caption)
+FullScreenForm::FullScreenForm(Program &program, const QString &name)
     : ProgramForm(program, name,
-                  {WindowStyle::Screen, 15360, 11520, QStringLiteral("bubbles"), caption}) {
+                  {WindowStyle::Screen, 15360, 11520, QStringLiteral("bubbles"), QString()}) {
     onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
     onEscape({QStringLiteral("imgAurr"), QStringLiteral("imgAurr2")});
 }

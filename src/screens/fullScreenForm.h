@@ -7,7 +7,7 @@
 
 class FullScreenForm : public ProgramForm {
 public:
-    FullScreenForm(Program &program, const QString &name, const QString &caption);
+    FullScreenForm(Program &program, const QString &name);
 
     // Closing it from outside ends the program the way its exit icon does.
     void closedFromOutside() override;

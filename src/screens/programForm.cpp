@@ -1,5 +1,6 @@
 #include "programForm.h"
 
+#include "app/commandline.h"
 #include "app/program.h"
 #include "frmPortada.h"
 
@@ -18,6 +19,11 @@ Spoken ProgramForm::spoken(const Control &c) const {
 
 QString ProgramForm::spokenTitle() const {
     return title().in(basque());
+}
+
+QString ProgramForm::windowTitle() const {
+    const QString own = windowName().in(basque());
+    return own.isEmpty() ? own : own + QStringLiteral(" — ") + commandline::displayName;
 }
 
 namespace {

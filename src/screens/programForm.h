@@ -20,11 +20,16 @@ public:
     // Told to a screen reader in the language chosen on the cover.
     Spoken spoken(const Control &c) const override;
     QString spokenTitle() const override;
+    // The desktop's name for the window: its own, then the program's.
+    QString windowTitle() const override;
 
 protected:
     // The window's title and the rows for its controls; a base class may add
     // rows that its windows share.
     virtual Words title() const = 0;
+    // What the window is, for the task list and the window manager; by
+    // default its title.  Empty: the window manager shows the program's name.
+    virtual Words windowName() const { return title(); }
     virtual const QList<SpokenRow> &spokenRows() const;
     virtual const QList<SpokenRow> &sharedRows() const;
     // The index a screen reader gives a control whose name carries a number.

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <stdexcept>
 
@@ -156,13 +157,34 @@ quint64 Form::lastStackOrder() {
     return lastRaised;
 }
 
+namespace {
+// The offscreen platform stacks nothing and gives a full-screen window the size
+// of its own screen, not the host area.
+bool windowSystem() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+} // namespace
+
+// Shown again, a window comes to the front even when it was minimised; a
+// screen asks to be full-screen, so that the window system puts it above its
+// panels and keeps it at the size of the display.
 void Form::show() {
     load();
     shown = true;
     raisedAt = ++lastRaised;
     refit();
+    surface->setWindowTitle(windowTitle());
+    Qt::WindowStates state = surface->windowState() & ~Qt::WindowMinimized;
+    if (fillsHost() && windowSystem())
+        state |= Qt::WindowFullScreen;
+    surface->setWindowState(state);
+    if (ownedBy) {
+        surface->winId(); // the native window, to tell the window system its owner
+        QWidget *above = ownedBy->isVisible() ? ownedBy->window() : nullptr;
+        surface->windowHandle()->setTransientParent(above ? above->windowHandle() : nullptr);
+    }
     surface->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it cannot stack
+    if (windowSystem())
         surface->raise();
     surface->activate();
     coveredWindows::restack(); // shown again, it may now cover others
@@ -269,10 +291,16 @@ QWidget *Form::window() const {
     return surface;
 }
 
+// A screen is fitted into the window as the window system sized it: the host
+// area unless the window system chose otherwise.
+QSizeF Form::screenSize() const {
+    return surface ? QSizeF(surface->size()) : QSizeF(formHost.hostArea().size());
+}
+
 double Form::pixelsPerTwip() const {
     if (windowStyle.type == WindowStyle::Screen) {
-        const QRect host = formHost.hostArea();
-        return std::min(host.width() / clientWidth, host.height() / clientHeight);
+        const QSizeF size = screenSize();
+        return std::min(size.width() / clientWidth, size.height() / clientHeight);
     }
     return formHost.hostScale() / twipsPerPixel;
 }
@@ -281,8 +309,8 @@ QTransform Form::toPixels() const {
     const double k = pixelsPerTwip();
     QTransform t;
     if (windowStyle.type == WindowStyle::Screen) {
-        const QRect host = formHost.hostArea();
-        t.translate((host.width() - clientWidth * k) / 2, (host.height() - clientHeight * k) / 2);
+        const QSizeF size = screenSize();
+        t.translate((size.width() - clientWidth * k) / 2, (size.height() - clientHeight * k) / 2);
     }
     t.scale(k, k);
     return t;
@@ -395,6 +423,7 @@ void Form::refit() {
         return;
     const QRect host = formHost.hostArea();
     if (windowStyle.type == WindowStyle::Screen) {
+        surface->setFixedSize(host.size()); // no resizing by the window manager
         surface->setGeometry(host);
     } else {
         const double k = pixelsPerTwip();

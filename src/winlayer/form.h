@@ -38,7 +38,7 @@ struct WindowStyle {
     Type type = Screen;
     double width = 15360, height = 11520;    // client size in twips
     QString background;                      // picture drawn from the canvas' top left
-    QString caption;                         // the stored caption, used as the window title
+    QString caption;                         // the stored caption, the default window title
     bool backgroundFromWindowCorner = false; // or from the window's, margins and all
 };
 
@@ -70,6 +70,12 @@ public:
     static quint64 lastStackOrder();
     // A screen covers the whole host area, opaque.
     bool fillsHost() const { return windowStyle.type == WindowStyle::Screen; }
+    // The window this one belongs to: shown, it stays above that window, goes
+    // with it when it is minimised, and has no entry of its own in the task
+    // list.
+    void setOwner(Form &owner) { ownedBy = &owner; }
+    // What the window system lists the window as; set each time it is shown.
+    virtual QString windowTitle() const { return windowStyle.caption; }
 
     // The control of that name, loading the window first if needed.
     Control &ctl(const QString &name);
@@ -180,6 +186,7 @@ private:
     friend class FormSurface;
     void createControls();
     void discardControls();
+    QSizeF screenSize() const;
 
     FormHost &formHost;
     QString formName;
@@ -190,6 +197,7 @@ private:
     std::vector<std::unique_ptr<Control>> items;
     QHash<QString, Control *> byName;
     QPointer<FormSurface> surface;
+    Form *ownedBy = nullptr;
     QHash<QString, Handler> clicks, moves, downs, ups, ticks;
     Handler formMove, formClick;
     QStringList escapes;

@@ -1,6 +1,7 @@
 #include "formSurface.h"
 
 #include "coveredWindows.h"
+#include "doubleClick.h"
 #include "form.h"
 #include "keyboardFocus.h"
 #include "palette.h"
@@ -24,9 +25,9 @@ const QString background = QStringLiteral("(background)");
 FormSurface::FormSurface(Form &owner)
     : QWidget(nullptr), form(&owner), keys(new KeyboardFocus(*this, owner)) {
     new SpokenControls(*this, owner);
+    doubleClick::actOnce();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
-    setWindowTitle(owner.windowStyle.caption);
     setObjectName(owner.name());
     switch (owner.windowStyle.type) {
     case WindowStyle::Dialog:
@@ -34,8 +35,10 @@ FormSurface::FormSurface(Form &owner)
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         break;
     case WindowStyle::Screen:
-    case WindowStyle::Panel:
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    case WindowStyle::Panel: // a part of its owner's window, not a program of its own
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         break;
     }
 }

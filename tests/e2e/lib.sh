@@ -78,15 +78,28 @@ expect_size() {
     step "X screen is $1 ($2)"
 }
 
-# The shown top-level window of that title (empty: an untitled window of the
-# program, which has only its name for the desktop) whose size matches a
-# pattern ("585x*"), or nothing.  xdotool's search finds nothing at all when a
-# window is destroyed while it walks the tree (a screen being put away), so
-# checks wait for a window rather than look once.
+# The title the desktop lists a screen under, by the short name the tests give
+# it (in Basque, the language the tests choose on the cover); any other name is
+# a title already.
+window_title() {
+    case $1 in
+    Oharra) echo "Oharra / Aviso — Ozmaila" ;;
+    Portada) echo "RCA ozmailen simuladorea / Simulador de sumadores RCA — Ozmaila" ;;
+    Aukera) echo "RCA ozmailen simuladorea — Ozmaila" ;;
+    Bitbat) echo "Bit bateko ozmaila — Ozmaila" ;;
+    Form1) echo "n biteko ozmaila — Ozmaila" ;;
+    *) echo "$1" ;;
+    esac
+}
+
+# The shown top-level window of that screen or title (empty: any window of the
+# program) whose size matches a pattern ("585x*"), or nothing.  xdotool's search
+# finds nothing at all when a window is destroyed while it walks the tree (a
+# screen being put away), so checks wait for a window rather than look once.
 shown_window() {
     local id size found
     if [ -n "$1" ]; then
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
+        found=$(xdotool search --onlyvisible --name "^$(window_title "$1")\$" 2>/dev/null)
     else
         found=$(xdotool search --onlyvisible --class '^ozmaila$' 2>/dev/null)
     fi
@@ -196,7 +209,7 @@ click_in() {
     click $((x + $2)) $((y + $3))
 }
 
-# The untitled windows by their size in pixels at 1024x768.
+# The chooser and the chart by their size in pixels at 1024x768.
 chooser_size=420x432
 chart_size='585x*'
 full_chart_size=585x433 # all eight rows: 6495 twips

@@ -46,9 +46,12 @@ start_weston() {
 }
 
 # The program's requests to the compositor are in its log (WAYLAND_DEBUG).
-titled() { grep -q "set_title(\"$1\")" "$program_log"; }
+titled() { grep -qF "set_title(\"$(window_title "$1")\")" "$program_log"; }
 # A picture was given to some surface after the window got its title.
-painted() { sed -n "/set_title(\"$1\")/,\$p" "$program_log" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer'; }
+painted() {
+    awk -v title="set_title(\"$(window_title "$1")\")" 'index($0, title) {seen = 1}
+        seen && /wl_surface@[0-9]*\.attach\(wl_buffer/ {found = 1; exit} END {exit !found}' "$program_log"
+}
 
 # Output size, the first window and the window that must not be shown with it.
 for case in 1024x768:Portada:Oharra 1280x800:Oharra:Portada; do

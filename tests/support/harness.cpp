@@ -13,12 +13,14 @@ void fontsOnce() {
 }
 
 // The headless platform cannot tell a window manager that a window has a fixed
-// size and says so at every fixed-size window it shows, hundreds of times per
-// test run; every other message still reaches the test log.
+// size, nor raise a tool window, and says so at every such window it shows,
+// hundreds of times per test run; every other message still reaches the test
+// log.
 QtMessageHandler testLog = nullptr;
 void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context,
                           const QString &message) {
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+        message == QLatin1String("This plugin does not support raise()"))
         return;
     testLog(type, context, message);
 }
