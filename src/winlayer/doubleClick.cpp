@@ -44,7 +44,7 @@ private:
         const QPointF moved = m.globalPosition() - firstAt;
         const bool second =
             m.button() == firstButton &&
-            m.timestamp() - firstTime < ulong(hints->mouseDoubleClickInterval()) &&
+            m.timestamp() - firstTime < quint64(hints->mouseDoubleClickInterval()) &&
             qMax(qAbs(moved.x()), qAbs(moved.y())) <= hints->mouseDoubleClickDistance();
         if (second) {
             firstButton = Qt::NoButton; // a third press starts anew
@@ -59,9 +59,9 @@ private:
     }
 
     Qt::MouseButton firstButton = Qt::NoButton; // of the last press that acted
-    ulong firstTime = 0;
+    quint64 firstTime = 0;
     QPointF firstAt;
-    ulong decidedAt = 0;
+    quint64 decidedAt = 0;
     Qt::MouseButton decidedButton = Qt::NoButton;
     bool decision = true;
     Qt::MouseButton swallowedButton = Qt::NoButton; // whose release is swallowed too

@@ -177,6 +177,10 @@ void Form::show() {
     Qt::WindowStates state = surface->windowState() & ~Qt::WindowMinimized;
     if (fillsHost() && windowSystem())
         state |= Qt::WindowFullScreen;
+    // Minimised by the window system, which the platform window's own record
+    // of its state may not know: it is told before it is asked to undo it.
+    if (surface->isMinimized())
+        surface->windowHandle()->setWindowStates(Qt::WindowMinimized);
     surface->setWindowState(state);
     if (ownedBy) {
         surface->winId(); // the native window, to tell the window system its owner

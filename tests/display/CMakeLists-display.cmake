@@ -51,11 +51,23 @@ add_test(NAME e2e_window_destroyed
     COMMAND bash ${e2e_dir}/window-destroyed.sh $<TARGET_FILE:ozmaila>)
 # A headless Weston: the program on Wayland takes the virtual display.
 add_test(NAME e2e_wayland COMMAND bash ${e2e_dir}/wayland.sh $<TARGET_FILE:ozmaila>)
+# Colours of screenshots.
+add_executable(ozmaila-pixels ${e2e_dir}/pixels.cpp)
+target_link_libraries(ozmaila-pixels PRIVATE Qt6::Gui)
+# Weston nested in the X server, its desktop shell with its panel, driven by the
+# X pointer and keyboard: full-screen windows, a double-click, the n-bit trainer.
+add_test(NAME e2e_wayland_input
+    COMMAND bash ${e2e_dir}/wayland-input.sh $<TARGET_FILE:ozmaila> $<TARGET_FILE:ozmaila-pixels>)
 set_tests_properties(e2e_display_roundtrip e2e_display_endings e2e_display_virtual
-    e2e_randrdisplay e2e_window_destroyed e2e_wayland PROPERTIES
+    e2e_randrdisplay e2e_window_destroyed e2e_wayland e2e_wayland_input PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 set_tests_properties(e2e_window_manager PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS e2e)
+# What the windows tell a window manager (openbox): full-screen, owners, titles.
+add_test(NAME e2e_desktop_windows
+    COMMAND bash ${e2e_dir}/desktop-windows.sh $<TARGET_FILE:ozmaila>)
+set_tests_properties(e2e_desktop_windows PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 # Covered screens give back their pixels yet show whole when raised or returned to.
 add_test(NAME e2e_covered_windows
     COMMAND bash ${e2e_dir}/covered-windows.sh $<TARGET_FILE:ozmaila>)

@@ -272,3 +272,12 @@ expect_restore_and_end() {
     expect_size 800x600 "$1"
     expect_ended "$1"
 }
+
+# On Wayland the program's requests to the compositor are in its log
+# (WAYLAND_DEBUG=client): a window got its title, and a picture was given to
+# some surface after that.
+titled() { grep -qF "set_title(\"$(window_title "$1")\")" "$program_log"; }
+painted() {
+    awk -v title="set_title(\"$(window_title "$1")\")" 'index($0, title) {seen = 1}
+        seen && /wl_surface@[0-9]*\.attach\(wl_buffer/ {found = 1; exit} END {exit !found}' "$program_log"
+}

@@ -45,14 +45,6 @@ start_weston() {
     step "headless Weston at $1"
 }
 
-# The program's requests to the compositor are in its log (WAYLAND_DEBUG).
-titled() { grep -qF "set_title(\"$(window_title "$1")\")" "$program_log"; }
-# A picture was given to some surface after the window got its title.
-painted() {
-    awk -v title="set_title(\"$(window_title "$1")\")" 'index($0, title) {seen = 1}
-        seen && /wl_surface@[0-9]*\.attach\(wl_buffer/ {found = 1; exit} END {exit !found}' "$program_log"
-}
-
 # Output size, the first window and the window that must not be shown with it.
 for case in 1024x768:Portada:Oharra 1280x800:Oharra:Portada; do
     IFS=: read -r size first other <<<"$case"

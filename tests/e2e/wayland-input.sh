@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# End to end on Wayland with a pointer and a keyboard: Weston runs nested in a
+# dummy X server (its X11 backend, pixman rendering), with its desktop shell and
+# the shell's panel across the top, and xdotool drives it through X.  Weston
+# takes X pointer motion as relative, so each move goes to the corner first.
+# Screenshots come from weston-screenshooter (Weston started with --debug).
+#
+# The cover fills the output above the panel with its bottom edge whole; a
+# double-click on the Basque flag opens the menu and nothing else; the menu's
+# n-bit button opens the chooser, Enter the n-bit trainer for 2 bits, whose
+# result-row header shows the chart; the exit icon ends the program.
+#
+#   wayland-input.sh PROGRAM PIXELS
+set -uo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+program=${1:?usage: wayland-input.sh PROGRAM PIXELS}
+pixels=${2:?usage: wayland-input.sh PROGRAM PIXELS}
+
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-wayland.XXXXXX")
+chmod 700 "$runtime"
+socket=wayland-ozmaila
+weston_pid=
+
+cleanup_nested() {
+    if [ -n "$weston_pid" ] && alive "$weston_pid"; then
+        kill -TERM "$weston_pid" 2>/dev/null
+        wait "$weston_pid" 2>/dev/null
+    fi
+    rm -rf "$runtime"
+    cleanup
+}
+
+start_xserver 1024x768
+trap cleanup_nested EXIT
+
+weston_ready() { [ -S "$runtime/$socket" ]; }
+XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
+    --socket="$socket" --idle-time=0 --debug >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+wait_until 20 weston_ready || fail "Weston did not start: $(tail -n 5 "$runtime/weston.log")"
+step "Weston nested in X at 1024x768, with its panel"
+
+on_weston() { env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" "$@"; }
+
+on_weston QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$program_log" 2>&1 &
+program_pid=$!
+step "program started ($program_pid)"
+
+# wait_shown NAME: the window has its title and a picture.
+wait_shown() {
+    wait_until 20 painted "$1" || fail "no window \"$(window_title "$1")\" was shown"
+    step "\"$(window_title "$1")\" is shown"
+}
+
+# A click at a point of the output (Weston's pointer starts from the corner).
+point_at() {
+    xdotool mousemove 0 0 && wait_until 5 pointer_at 0 0 &&
+        xdotool mousemove "$1" "$2" && wait_until 5 pointer_at "$1" "$2" ||
+        fail "could not move the pointer to $1,$2"
+    sleep 0.2 # Weston handles the motion before the button
+}
+click_output() {
+    point_at "$1" "$2"
+    xdotool click 1 || fail "could not click at $1,$2"
+    step "clicked at $1,$2"
+}
+
+# A screenshot of the output to $runtime/shot.png; true once it is there.
+shoot() {
+    rm -f "$runtime"/wayland-screenshot*.png
+    (cd "$runtime" && on_weston weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$runtime"/wayland-screenshot*.png "$runtime/shot.png" 2>/dev/null
+}
+
+# The colour of a point of the last screenshot: red, green and blue, 0 to 255.
+colour_at() { "$pixels" "$runtime/shot.png" "$1" | awk 'NR == 2 {print $2, $3, $4}'; }
+# The cover's orange to yellow background, not the panel's grey nor a black line.
+background() { read -r r g b < <(colour_at "$1") && [ "$r" -gt 180 ] && [ "$b" -lt 150 ]; }
+dark() { read -r r g b < <(colour_at "$1") && [ $((r + g + b)) -lt 120 ]; }
+
+# The cover whole on the output: the screenshot is the output's size, the
+# background (no panel) at the top edge, and the lower border of the credit
+# box, the last line of the design at 1024x768, drawn on row 736.
+cover_whole() {
+    shoot && [ "$("$pixels" "$runtime/shot.png" | head -n 1)" = 1024x768 ] &&
+        background 512,4 && background 40,12 && dark 800,736 && background 800,742
+}
+
+wait_shown Portada
+wait_until 20 cover_whole || fail "the cover does not fill the output whole (last screenshot: $("$pixels" "$runtime/shot.png" 512,4 800,736 2>&1 | tr '\n' ' '))"
+step "the cover fills the output above the panel, its bottom edge whole"
+
+# The second press of a double-click on the flag lands where the menu's
+# one-bit button is.
+point_at 511 298
+xdotool click --repeat 2 --delay 80 1 || fail "could not double-click"
+step "double-clicked the Basque flag"
+wait_shown Aukera
+one_bit_opened() { titled Bitbat; }
+! wait_until 2 one_bit_opened || fail "the double-click opened the one-bit trainer too"
+step "the double-click opened the menu only"
+
+click_output 512 548 # the n-bit button
+wait_shown Ozmaila   # the chooser, whose title bar is empty
+xdotool key Return || fail "could not press Enter"
+wait_shown Form1
+click_output 450 660 # the result row's header
+wait_shown "Denbora-diagrama — Ozmaila"
+
+click_output 160 688 # the exit icon
+wait_until 10 program_gone || fail "the exit icon did not end the program"
+exit_status=0
+wait "$program_pid" 2>/dev/null || exit_status=$?
+program_pid=
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
+step "the exit icon ended the program (exit status 0)"
+echo "$test_name: passed"
