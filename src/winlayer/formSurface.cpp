@@ -11,6 +11,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -38,7 +39,10 @@ FormSurface::FormSurface(Form &owner)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     case WindowStyle::Panel: // a part of its owner's window, not a program of its own
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        setWindowFlags((QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                            ? Qt::ToolTip
+                            : Qt::Tool) |
+                       Qt::FramelessWindowHint);
         break;
     }
 }

@@ -8,7 +8,8 @@
 # The cover fills the output above the panel with its bottom edge whole; a
 # double-click on the Basque flag opens the menu and nothing else; the menu's
 # n-bit button opens the chooser, Enter the n-bit trainer for 2 bits, whose
-# result-row header shows the chart; the exit icon ends the program.
+# result-row header shows the chart at its place, and a click puts it away;
+# the exit icon ends the program.
 #
 #   wayland-input.sh PROGRAM PIXELS
 set -uo pipefail
@@ -77,6 +78,7 @@ shoot() {
 colour_at() { "$pixels" "$runtime/shot.png" "$1" | awk 'NR == 2 {print $2, $3, $4}'; }
 # The cover's orange to yellow background, not the panel's grey nor a black line.
 background() { read -r r g b < <(colour_at "$1") && [ "$r" -gt 180 ] && [ "$b" -lt 150 ]; }
+pale_green() { read -r r g b < <(colour_at "$1") && [ "$g" -gt "$r" ] && [ "$g" -gt 180 ]; }
 dark() { read -r r g b < <(colour_at "$1") && [ $((r + g + b)) -lt 120 ]; }
 
 # The cover whole on the output: the screenshot is the output's size, the
@@ -105,8 +107,17 @@ click_output 512 548 # the n-bit button
 wait_shown Ozmaila   # the chooser, whose title bar is empty
 xdotool key Return || fail "could not press Enter"
 wait_shown Form1
+# The chart is a popup of the n-bit screen, at its top left corner, over it
+# (a pale green picture where the screen's background is orange), and the
+# screen stays above the panel.
+chart_shown() { shoot && pale_green 570,8 && background 1000,4; }
+chart_gone() { shoot && background 570,8; }
 click_output 450 660 # the result row's header
-wait_shown "Denbora-diagrama — Ozmaila"
+wait_until 20 chart_shown || fail "the chart is not shown at the top left corner above the panel"
+step "the chart is shown at the top left corner, the n-bit screen above the panel"
+click_output 300 60 # a click on the chart puts it away
+wait_until 20 chart_gone || fail "a click on the chart did not put it away"
+step "a click on the chart put it away"
 
 click_output 160 688 # the exit icon
 wait_until 10 program_gone || fail "the exit icon did not end the program"
