@@ -22,8 +22,8 @@ QList<FormSurface *> shownSurfaces() {
 bool covers(const FormSurface &top, const FormSurface &other) {
     const Form &f = *top.shownForm();
     const quint64 otherInFrontOf = std::max(other.shownForm()->stackOrder(), other.seenInFrontOf());
-    return &top != &other && f.fillsHost() && f.stackOrder() > otherInFrontOf &&
-           top.geometry().contains(other.frameGeometry());
+    return &top != &other && f.fillsHost() &&
+           f.stackOrder() > otherInFrontOf && top.geometry().contains(other.frameGeometry());
 }
 
 } // namespace
