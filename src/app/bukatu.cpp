@@ -8,15 +8,15 @@ namespace Bukatu {
 void CloseScreen(Program &program, Form &window) {
     window.unload();
     frmOharra &notice = program.oharra();
-    if (notice.ResAldatua != -1) {
+    if (!notice.displaySwitched()) {
         program.End();
         return;
     }
     notice.setVisible(true);
     notice.coverScreen();
-    notice.ctl(QStringLiteral("lblOharra1")).setVisible(false);
+    for (const char *startUp : {"lblOharra1", "cmdOnartu1", "cmdMantendu", "chkEzGaldetu"})
+        notice.ctl(QString::fromLatin1(startUp)).setVisible(false);
     notice.ctl(QStringLiteral("lblOharra2")).setVisible(true);
-    notice.ctl(QStringLiteral("cmdOnartu1")).setVisible(false);
     notice.ctl(QStringLiteral("cmdOnartu2")).setVisible(true);
     notice.setVisible(true);
     notice.applyLayout(QStringLiteral("lblOharra2"), QStringLiteral("cmdOnartu2"));

@@ -41,7 +41,7 @@ void nameApplication() {
     QGuiApplication::setDesktopFileName(desktopId);
 }
 
-std::optional<int> answer(int argc, char **argv) {
+std::optional<int> answer(int argc, char **argv, Options &options) {
     // A core application only, for the program's name in the usage: the
     // display is not needed to answer.
     std::vector<char *> args(argv, argv + argc);
@@ -58,8 +58,18 @@ std::optional<int> answer(int argc, char **argv) {
                                   QStringLiteral("Display this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Output version information and exit."));
+    const QCommandLineOption keep(
+        QStringLiteral("keep-resolution"),
+        QStringLiteral("Keep the display's resolution and fit the screens to it, without\n"
+                       "asking (for this run, whatever the settings say)."));
+    const QCommandLineOption change(
+        QStringLiteral("switch-resolution"),
+        QStringLiteral("Switch the display to 1024x768 while the program runs, without\n"
+                       "asking (for this run, whatever the settings say)."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(keep);
+    parser.addOption(change);
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -70,10 +80,12 @@ std::optional<int> answer(int argc, char **argv) {
 
     const bool parsed = parser.parse(QCoreApplication::arguments());
     const QStringList extra = parser.positionalArguments();
-    const QString error = !parsed ? parser.errorText()
-                          : extra.isEmpty()
-                              ? QString()
-                              : QStringLiteral("Unexpected argument '%1'.").arg(extra.constFirst());
+    const QString error =
+        !parsed            ? parser.errorText()
+        : !extra.isEmpty() ? QStringLiteral("Unexpected argument '%1'.").arg(extra.constFirst())
+        : parser.isSet(keep) && parser.isSet(change)
+            ? QStringLiteral("--keep-resolution and --switch-resolution exclude each other.")
+            : QString();
     if (!error.isEmpty()) {
         write(stderr, QStringLiteral("%1: %2\n\n%3")
                           .arg(QCoreApplication::applicationName(), error, parser.helpText()));
@@ -88,6 +100,10 @@ std::optional<int> answer(int argc, char **argv) {
                                                     QCoreApplication::applicationVersion()));
         return 0;
     }
+    if (parser.isSet(keep))
+        options.resolution = Resolution::Keep;
+    else if (parser.isSet(change))
+        options.resolution = Resolution::Switch;
     return std::nullopt;
 }
 

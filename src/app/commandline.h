@@ -1,7 +1,10 @@
 #pragma once
 // The program's name, version and desktop identity, and its command line:
-// --help and --version answer and end the program, anything unknown is an
-// error.  Read before any window opens, so it needs no display.
+// --help and --version answer and end the program, --keep-resolution and
+// --switch-resolution choose for this run, anything unknown is an error.
+// Read before any window opens, so it needs no display.
+
+#include "resolution.h"
 
 #include <QString>
 #include <optional>
@@ -16,9 +19,14 @@ inline const QString displayName = QStringLiteral("Ozmaila");
 // Sets the application's name, display name, version and desktop file name.
 void nameApplication();
 
+// What the command line asks of a run that starts.
+struct Options {
+    std::optional<Resolution> resolution;
+};
+
 // The exit status when the command line asks the program not to start:
 // 0 after --help or --version, 2 after an error (written with the usage to
-// standard error).  Empty when the program should start.
-std::optional<int> answer(int argc, char **argv);
+// standard error).  Empty when the program should start, with `options` set.
+std::optional<int> answer(int argc, char **argv, Options &options);
 
 } // namespace commandline

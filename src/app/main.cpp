@@ -4,26 +4,37 @@
 #include "display/platformDisplay.h"
 #include "display/signalguard.h"
 #include "ending.h"
+#include "nodisplay.h"
+#include "onecopy.h"
 #include "program.h"
+#include "resolution.h"
 #include "winlayer/fonts.h"
 #include "winlayer/freedMemory.h"
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char **argv) {
     commandline::nameApplication();
-    if (const auto status = commandline::answer(argc, argv))
+    commandline::Options options;
+    if (const auto status = commandline::answer(argc, argv, options))
         return *status;
     returnFreedBlocksToSystem();
-    QApplication app(argc, argv);
+    const auto app = openApplication(argc, argv);
+
+    // A second start on this display brings the running copy forward and
+    // leaves the display alone.
+    OneCopy oneCopy(OneCopy::runtimeFolder(), OneCopy::currentSession());
+    if (!oneCopy.claim())
+        return 0;
+
     QApplication::setWindowIcon(QIcon(":/icon/" + commandline::desktopId + ".svg"));
     installFonts();
-
     auto display = platformDisplay();
     SystemAlertSound sound;
     QuitEnding ending;
     Program program(*display, sound, ending);
+    program.setResolution(resolution::chosen(options.resolution));
+    QObject::connect(&oneCopy, &OneCopy::anotherStart, &program, &Program::bringToFront);
     SignalGuard guard([&program] { program.endFromOutside(); });
     NativeWindowWatch watch;
     QObject::connect(&watch, &NativeWindowWatch::windowDestroyed, &program,

@@ -72,8 +72,22 @@ void Program::Beep() {
     alert.beep();
 }
 
+void Program::rememberResolution(Resolution choice) {
+    displayChoice = choice;
+    resolution::remember(choice);
+}
+
 void Program::start() {
     notice->load();
+}
+
+void Program::bringToFront() {
+    Form *front = nullptr;
+    for (Form *f : forms())
+        if (f->isVisible() && (!front || f->stackOrder() > front->stackOrder()))
+            front = f;
+    if (front)
+        front->bringToFront();
 }
 
 void Program::End() {

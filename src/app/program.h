@@ -7,6 +7,7 @@
 // services they share, and the shared full-adder state.
 
 #include "onebit/slortu.h"
+#include "resolution.h"
 #include "winlayer/formHost.h"
 
 #include <QCursor>
@@ -51,8 +52,18 @@ public:
     QRect hostArea() const override { return host; }
     double hostScale() const override { return scale; }
 
+    // What the teacher chose for the display, from the settings and the
+    // command line; Ask unless set.
+    Resolution resolution() const { return displayChoice; }
+    void setResolution(Resolution choice) { displayChoice = choice; }
+    // The teacher asked not to be asked again: the choice is kept for later runs.
+    void rememberResolution(Resolution choice);
+
     // Loads the start-up window, which decides what the student sees first.
     void start();
+    // Another start of the program: the window in front comes to the front of
+    // the desktop.
+    void bringToFront();
     // Ends the program at once: every window goes without its unload steps.
     void End();
     // The program is being stopped from outside (a signal): give the display
@@ -74,6 +85,7 @@ private:
     QRect host;
     double scale = 1;
     bool ended = false;
+    Resolution displayChoice = Resolution::Ask;
     std::unique_ptr<frmOharra> notice;
     std::unique_ptr<frmPortada> cover;
     std::unique_ptr<frmAukera> menu;

@@ -20,3 +20,19 @@ std::optional<QSize> DisplayMode::requestedSize(const DEVMODEA *mode) {
         return std::nullopt;
     return QSize(int(width), int(height));
 }
+
+void DisplayMode::setFitted(bool on) {
+    if (fitted == on)
+        return;
+    fitted = on;
+    emit changed();
+}
+
+void DisplayMode::noteSwitch(QSize from, QSize to) {
+    if (from == to)
+        return;
+    if (!returnTo)
+        returnTo = from;
+    else if (*returnTo == to)
+        returnTo.reset();
+}

@@ -4,9 +4,11 @@
 // and Xrandr only and knows no window.
 //
 // The display-mode layer: the screen metrics the program sees and the call that
-// switches the primary display to 1024 by 768 and back.  Three implementations:
-// RandR (a real X11 mode switch), virtual (the program's windows scale a 1024 by
-// 768 screen onto the real one) and a recording fake for tests.
+// switches the primary display to 1024 by 768 and back, with the one record of
+// the size to return to.  Three implementations: RandR (a real X11 mode switch),
+// virtual (no switch can be made) and a recording fake for tests.  Any of them
+// can instead be fitted: the program's windows then scale a 1024 by 768 screen
+// onto the real one.
 
 #include <QObject>
 #include <QRect>
@@ -63,16 +65,33 @@ class DisplayMode : public QObject {
     Q_OBJECT
 public:
     static constexpr int twipsPerPixel = 15;
+    // Every screen of the program is drawn for this size.
+    static constexpr QSize designSize{1024, 768};
 
-    // Screen size in pixels as the program sees it (1024 by 768 after a switch).
-    virtual QSize screenSize() const = 0;
+    // Screen size in pixels as the program sees it: the design size once fitted,
+    // otherwise the display's own (1024 by 768 after a switch).
+    QSize screenSize() const { return fitted ? designSize : displaySize(); }
+    // The display's own size in pixels.
+    virtual QSize displaySize() const = 0;
     // The real area, in Qt's device-independent pixels, that the program's
     // windows may cover; its windows scale the screen size onto it.
     virtual QRect hostArea() const = 0;
+    // Whether ChangeDisplaySettingsExA can really switch the display to 1024 by 768.
+    virtual bool canSwitch() const = 0;
     // Switches the primary display to the record's dmPelsWidth by dmPelsHeight.
     // Returns DISP_CHANGE_SUCCESSFUL or DISP_CHANGE_FAILED; never throws.
     virtual long ChangeDisplaySettingsExA(const char *deviceName, DEVMODEA *mode, void *hwnd,
                                           uint32_t flags, void *lParam) = 0;
+
+    // Leaves the display as it is and gives the program a 1024 by 768 screen
+    // that its windows scale onto the real one; false gives the real size back.
+    void setFitted(bool on);
+    bool isFitted() const { return fitted; }
+
+    // The size to give the display back: the size in force when it was switched
+    // away from it, taken at that moment and kept until the display returns to
+    // it.  Empty while nothing is switched.
+    std::optional<QSize> returnSize() const { return returnTo; }
 
     int screenWidthTwips() const { return screenSize().width() * twipsPerPixel; }
     int screenHeightTwips() const { return screenSize().height() * twipsPerPixel; }
@@ -87,4 +106,14 @@ public:
 signals:
     // Screen size or host area changed: windows refit themselves.
     void changed();
+
+protected:
+    // The display now shows `to` where it showed `from`: the first switch away
+    // records the size to return to, the return to it clears the record.
+    void noteSwitch(QSize from, QSize to);
+    void forgetReturnSize() { returnTo.reset(); }
+
+private:
+    bool fitted = false;
+    std::optional<QSize> returnTo;
 };

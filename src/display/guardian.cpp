@@ -52,9 +52,14 @@ bool fromArgv(int argc, const char *const *argv, Arguments &args) {
 bool Process::start(const std::string &executable, const Arguments &args) {
     if (running())
         return true;
-    int fds[2];
+    int fds[2], ends[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return false;
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
 
     std::vector<std::string> words = toArgv(args);
     words.insert(words.begin(), executable);
@@ -63,12 +68,14 @@ bool Process::start(const std::string &executable, const Arguments &args) {
         argv.push_back(w.data());
     argv.push_back(nullptr);
 
-    // The guardian reads the pipe as its standard input, runs in a session of its
-    // own (a Ctrl+C or hang-up meant for the program does not reach it) and
-    // starts with the default signal dispositions and an empty signal mask.
+    // The guardian reads the pipe as its standard input, holds the other as its
+    // standard output, runs in a session of its own (a Ctrl+C or hang-up meant
+    // for the program does not reach it) and starts with the default signal
+    // dispositions and an empty signal mask.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t none, all;
@@ -83,12 +90,50 @@ bool Process::start(const std::string &executable, const Arguments &args) {
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     close(fds[0]);
+    close(ends[1]);
     if (err != 0) {
         close(fds[1]);
+        close(ends[0]);
         return false;
     }
     pid = child;
     pipeFd = fds[1];
+    endPipeFd = ends[0];
+    return true;
+}
+
+void Process::closePipes() {
+    for (int *fd : {&pipeFd, &endPipeFd}) {
+        if (*fd >= 0)
+            close(*fd);
+        *fd = -1;
+    }
+}
+
+void Process::reap() {
+    // It exits at once; reap it so that it does not linger as a zombie,
+    // without ever waiting long.
+    for (int i = 0; i < 200; ++i) {
+        const pid_t r = waitpid(pid, nullptr, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pid = -1;
+}
+
+bool Process::reapIfEnded() {
+    if (!running())
+        return false;
+    char byte;
+    ssize_t n;
+    do
+        n = read(endPipeFd, &byte, 1);
+    while (n < 0 && errno == EINTR);
+    if (n != 0)
+        return false; // nothing to read yet: it still runs
+    closePipes();
+    reap();
     return true;
 }
 
@@ -104,24 +149,13 @@ void Process::release() {
         n = write(pipeFd, &releaseByte, 1);
     while (n < 0 && errno == EINTR);
     sigaction(SIGPIPE, &previous, nullptr);
-    close(pipeFd);
-    pipeFd = -1;
-
-    // It exits as soon as it has read the byte; reap it so that it does not
-    // linger as a zombie, without ever waiting long.
-    for (int i = 0; i < 200; ++i) {
-        const pid_t r = waitpid(pid, nullptr, WNOHANG);
-        if (r == pid || (r < 0 && errno != EINTR))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    pid = -1;
+    closePipes();
+    reap();
 }
 
 Process::~Process() {
     // Closing the pipe without the release byte asks the guardian to restore.
-    if (pipeFd >= 0)
-        close(pipeFd);
+    closePipes();
 }
 
 } // namespace guardian

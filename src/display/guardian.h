@@ -3,7 +3,9 @@
 // its original mode.  It waits on a pipe; the program writes the release byte
 // once it has put the original mode back itself.  If the pipe closes without
 // that byte (the program crashed or was killed), the guardian restores the
-// original mode through RandR and exits.  Plain POSIX, no Qt.
+// original mode through RandR and exits.  The guardian's standard output is a
+// second pipe that it never writes to: the program reads its end of it to
+// learn that the guardian has ended.  Plain POSIX, no Qt.
 
 #include <string>
 #include <sys/types.h>
@@ -42,9 +44,19 @@ public:
     // The display is back: tell the guardian so, and reap it.
     void release();
 
+    // Readable (at its end) once the guardian has ended; -1 while none runs.
+    int endFd() const { return endPipeFd; }
+    // True, with the guardian reaped and nothing running any more, when it has
+    // ended by itself (killed, crashed); false while it runs.
+    bool reapIfEnded();
+
 private:
+    void closePipes();
+    void reap();
+
     pid_t pid = -1;
     int pipeFd = -1;
+    int endPipeFd = -1;
 };
 
 } // namespace guardian

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QtGlobal>
+#include <utility>
 
 // Xlib's macros (Bool, Status, None, ...) come after every Qt header.
 #include "randrswitch.h"
@@ -40,11 +42,9 @@ RandrDisplay::RandrDisplay(Display *d, const QByteArray &name, unsigned long out
 }
 
 RandrDisplay::~RandrDisplay() {
-    if (original.known) {
-        const auto now = randr::outputState(dpy, output);
-        if (now && (now->width != original.width || now->height != original.height))
-            switchTo(original.width, original.height);
-    }
+    if (const auto back = returnSize())
+        switchTo(*back);
+    delete guardWatch;
     XCloseDisplay(dpy);
 }
 
@@ -57,7 +57,7 @@ QRect RandrDisplay::outputRect() const {
     return QRect(0, 0, width, height);
 }
 
-QSize RandrDisplay::screenSize() const {
+QSize RandrDisplay::displaySize() const {
     return outputRect().size();
 }
 
@@ -79,50 +79,89 @@ QRect RandrDisplay::hostArea() const {
 long RandrDisplay::ChangeDisplaySettingsExA(const char *, DEVMODEA *mode, void *, uint32_t,
                                             void *) {
     const auto size = requestedSize(mode);
-    if (!size || !switchTo(size->width(), size->height()))
+    if (!size || !switchTo(*size))
         return DISP_CHANGE_FAILED;
     emit changed();
     return DISP_CHANGE_SUCCESSFUL;
 }
 
-bool RandrDisplay::switchTo(int width, int height) {
+bool RandrDisplay::switchTo(QSize size) {
     const auto state = randr::outputState(dpy, output);
     if (!state)
         return false;
-    if (!original.known)
-        original = {true, state->mode, state->width, state->height};
-    const bool toOriginal = width == original.width && height == original.height;
-
-    bool ok = state->width == width && state->height == height;
-    if (!ok) {
-        const RRMode mode =
-            randr::findMode(dpy, output, width, height, toOriginal ? original.mode : 0);
-        if (!mode)
-            return false;
-        if (!toOriginal)
-            startGuardian(); // before the switch, so that no moment goes unguarded
-        ok = randr::setMode(dpy, output, mode);
+    const QSize now(state->width, state->height);
+    if (now == size)
+        return true;
+    const bool back = returnSize() == size;
+    const RRMode mode =
+        randr::findMode(dpy, output, size.width(), size.height(), back ? returnMode : 0);
+    if (!mode)
+        return false;
+    const bool first = !returnSize();
+    if (first) {
+        // Taken now, the one record of where to return; guarded before the
+        // switch, so that no moment goes unguarded.
+        noteSwitch(now, size);
+        returnMode = state->mode;
+        if (!startGuardian())
+            qWarning("ozmaila: cannot start %s; should the program be killed, the display "
+                     "stays at its new size",
+                     qPrintable(guardianExecutable()));
     }
-    const auto now = randr::outputState(dpy, output);
-    if (now && now->width == original.width && now->height == original.height)
-        guard.release(); // back where we started: nothing left to guard
-    return ok;
+    if (!randr::setMode(dpy, output, mode)) {
+        if (first) {
+            releaseGuardian();
+            forgetReturnSize();
+        }
+        return false;
+    }
+    noteSwitch(now, size);
+    if (!returnSize())
+        releaseGuardian(); // back where it started: nothing left to guard
+    return true;
 }
 
-void RandrDisplay::startGuardian() {
-    if (guard.running())
-        return;
-    const QString path = !guardianPath.isEmpty()
-                             ? guardianPath
-                             : locateGuardian(QCoreApplication::applicationDirPath());
+QString RandrDisplay::guardianExecutable() const {
+    return !guardianPath.isEmpty() ? guardianPath
+                                   : locateGuardian(QCoreApplication::applicationDirPath());
+}
+
+bool RandrDisplay::startGuardian() {
+    const QString path = guardianExecutable();
     guardian::Arguments args;
     args.display = displayName.toStdString();
     args.output = randr::outputName(dpy, output);
-    args.width = original.width;
-    args.height = original.height;
-    args.mode = original.mode;
+    args.width = returnSize()->width();
+    args.height = returnSize()->height();
+    args.mode = returnMode;
     if (!QFileInfo(path).isExecutable() || !guard.start(path.toStdString(), args))
-        qWarning("ozmaila: cannot start %s; should the program be killed, the display "
-                 "stays at its new size",
-                 qPrintable(path));
+        return false;
+    guardWatch = new QSocketNotifier(guard.endFd(), QSocketNotifier::Read, this);
+    connect(guardWatch, &QSocketNotifier::activated, this, &RandrDisplay::guardianEnded);
+    return true;
+}
+
+void RandrDisplay::releaseGuardian() {
+    delete std::exchange(guardWatch, nullptr);
+    guard.release();
+}
+
+void RandrDisplay::guardianEnded() {
+    if (!guard.reapIfEnded())
+        return;
+    delete std::exchange(guardWatch, nullptr);
+    const auto back = returnSize();
+    if (!back)
+        return;
+    if (startGuardian()) {
+        qWarning("ozmaila: the display guardian ended; a new one took its place");
+        return;
+    }
+    const bool restored = switchTo(*back);
+    qWarning("ozmaila: the display guardian ended and no new one could be started; %s",
+             restored ? qPrintable(QStringLiteral("the display is back at %1x%2")
+                                       .arg(back->width())
+                                       .arg(back->height()))
+                      : "the display could not be given back");
+    emit changed();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The display-mode layer on X11 through RandR: a real switch of the primary
-// output, with the original mode remembered at the first switch and a guardian
-// process that restores it should the program die before doing so itself.
+// output, with the mode in force taken at the switch away from it and a
+// guardian process that restores it should the program die before doing so
+// itself.  A guardian that ends while the display is switched is replaced.
 
 #include "displaymode.h"
 #include "guardian.h"
@@ -9,6 +10,7 @@
 #include <QByteArray>
 #include <memory>
 
+class QSocketNotifier;
 struct _XDisplay;
 
 class RandrDisplay : public DisplayMode {
@@ -19,8 +21,9 @@ public:
     static std::unique_ptr<RandrDisplay> open(const QByteArray &displayName = {});
     ~RandrDisplay() override; // puts the original mode back if it is still switched
 
-    QSize screenSize() const override;
+    QSize displaySize() const override;
     QRect hostArea() const override;
+    bool canSwitch() const override { return true; }
     long ChangeDisplaySettingsExA(const char *deviceName, DEVMODEA *mode, void *hwnd,
                                   uint32_t flags, void *lParam) override;
 
@@ -31,20 +34,23 @@ public:
 
 private:
     RandrDisplay(_XDisplay *dpy, const QByteArray &name, unsigned long output);
-    struct Original {
-        bool known = false;
-        unsigned long mode = 0;
-        int width = 0, height = 0;
-    };
     // The primary output's CRTC rectangle in X pixels (the X screen when it is off).
     QRect outputRect() const;
-    bool switchTo(int width, int height);
-    void startGuardian();
+    bool switchTo(QSize size);
+    // Starts the guardian of the size to return to and watches it; false when
+    // it cannot be started.
+    bool startGuardian();
+    QString guardianExecutable() const;
+    void releaseGuardian();
+    // The guardian has ended by itself: another takes its place while the
+    // display is switched, or the display goes back at once.
+    void guardianEnded();
 
     _XDisplay *dpy;
     QByteArray displayName;
-    unsigned long output; // RROutput
-    Original original;
+    unsigned long output;         // RROutput
+    unsigned long returnMode = 0; // the RandR mode that showed the size to return to
     guardian::Process guard;
+    QSocketNotifier *guardWatch = nullptr;
     QString guardianPath;
 };

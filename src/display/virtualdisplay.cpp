@@ -13,19 +13,15 @@ QRect VirtualDisplay::hostArea() const {
     return screen ? screen->geometry() : QRect(QPoint(0, 0), designSize);
 }
 
-QSize VirtualDisplay::screenSize() const {
-    return switched ? designSize : hostArea().size();
+QSize VirtualDisplay::displaySize() const {
+    return hostArea().size();
 }
 
 long VirtualDisplay::ChangeDisplaySettingsExA(const char *, DEVMODEA *mode, void *, uint32_t,
                                               void *) {
     const auto size = requestedSize(mode);
-    if (size == designSize)
-        switched = true;
-    else if (size == hostArea().size())
-        switched = false;
-    else
+    if (size != designSize && size != displaySize())
         return DISP_CHANGE_FAILED; // the virtual screen has no other modes
-    emit changed();
+    setFitted(size == designSize);
     return DISP_CHANGE_SUCCESSFUL;
 }

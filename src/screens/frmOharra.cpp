@@ -16,13 +16,18 @@ const QString both = QStringLiteral("Onartu / Aceptar");
 // the screen either way.
 constexpr double narrowestCanvas = 12000, lowestCanvas = 9000;
 constexpr double widestCanvas = 65534, tallestCanvas = 49151;
+// Between the rows of the choice.
+constexpr double choiceGap = 240;
 } // namespace
 
 frmOharra::frmOharra(Program &program)
     : ProgramForm(program, QStringLiteral("frmOharra"),
                   {WindowStyle::Screen, 17970, 10215, QStringLiteral("notice"), QString(), true}) {
     onClick(QStringLiteral("cmdOnartu1"), [this] { cmdOnartu1_Click(); });
+    onClick(QStringLiteral("cmdMantendu"), [this] { cmdMantendu_Click(); });
     onClick(QStringLiteral("cmdOnartu2"), [this] { cmdOnartu2_Click(); });
+    onEscape({QStringLiteral("cmdMantendu")});
+    onEnter(QStringLiteral("cmdOnartu1"));
 }
 
 QList<Design> frmOharra::layout() const {
@@ -48,6 +53,14 @@ QList<Design> frmOharra::layout() const {
             .hidden(),
         Design::image("imgInf", 1320, 960, 1560, 1440, "info"),
         Design::button("cmdOnartu1", 5640, 6840, 3975, 855, both).font(18).clickable(),
+        Design::button("cmdMantendu", 4200, 7935, 6840, 855,
+                       "Resoluzioa mantendu / Mantener la resolución")
+            .font(14)
+            .clickable(),
+        Design::check("chkEzGaldetu", 4620, 9030, 6000, 420,
+                      "Ez galdetu berriro / No volver a preguntar")
+            .font(12)
+            .clickable(),
         Design::button("cmdOnartu2", 5633, 6840, 3975, 855, both).font(18).clickable().hidden(),
     };
 }
@@ -76,16 +89,24 @@ void frmOharra::Form_Load() {
     ResAldatua = 0;
     Bertsioa.clear();
     const DisplayMode &d = program().display();
-    SavedWidth = nearest(double(d.screenWidthTwips()) / DisplayMode::twipsPerPixel);
-    SavedHeight = nearest(double(d.screenHeightTwips()) / DisplayMode::twipsPerPixel);
-    if (SavedWidth == 1024 && SavedHeight == 768) {
+    const QSize size(nearest(double(d.screenWidthTwips()) / DisplayMode::twipsPerPixel),
+                     nearest(double(d.screenHeightTwips()) / DisplayMode::twipsPerPixel));
+    const Resolution choice = program().resolution();
+    // Asked only when the switch can happen and nothing is chosen already: a
+    // notice never promises a switch that would not be made.
+    if (size == DisplayMode::designSize) {
         hide();
         program().portada().show();
+    } else if (!d.canSwitch() || choice == Resolution::Keep) {
+        keepResolution();
+    } else if (choice == Resolution::Switch) {
+        switchResolution();
     } else {
         coverScreen();
         show();
     }
     applyLayout("lblOharra1", "cmdOnartu1");
+    placeChoice();
 }
 
 void frmOharra::coverScreen() {
@@ -114,6 +135,18 @@ void frmOharra::applyLayout(const QString &text, const QString &button) {
     icon.setTop(nearest(h / 20));
 }
 
+// The second choice and the tick box stand centred under the button.
+void frmOharra::placeChoice() {
+    const Control &accept = ctl("cmdOnartu1");
+    double below = accept.top() + accept.height();
+    for (const char *name : {"cmdMantendu", "chkEzGaldetu"}) {
+        Control &c = ctl(name);
+        c.setLeft(nearest(width() / 2) - nearest(c.width() / 2));
+        c.setTop(below + choiceGap);
+        below = c.top() + c.height();
+    }
+}
+
 void frmOharra::changeMode(uint32_t width, uint32_t height) {
     ModeRecord.dmPelsWidth = width;
     ModeRecord.dmPelsHeight = height;
@@ -122,17 +155,49 @@ void frmOharra::changeMode(uint32_t width, uint32_t height) {
 }
 
 void frmOharra::cmdOnartu1_Click() {
+    rememberIfTicked(Resolution::Switch);
+    switchResolution();
+}
+
+void frmOharra::cmdMantendu_Click() {
+    rememberIfTicked(Resolution::Keep);
+    keepResolution();
+}
+
+void frmOharra::rememberIfTicked(Resolution choice) {
+    if (ctl("chkEzGaldetu").value())
+        program().rememberResolution(choice);
+}
+
+void frmOharra::switchResolution() {
     ResAldatua = -1;
     ModeRecord.dmSize = sizeof(DEVMODEA);
     ModeRecord.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
     changeMode(1024, 768);
+    if (!displaySwitched()) {
+        // Nothing was switched (the call failed, or the display already had
+        // the size): nothing to give back, and the screens are fitted instead.
+        ResAldatua = 0;
+        program().display().setFitted(true);
+    }
     program().portada().show();
     hide();
 }
 
+void frmOharra::keepResolution() {
+    program().display().setFitted(true);
+    program().portada().show();
+    hide();
+}
+
+bool frmOharra::displaySwitched() const {
+    return ResAldatua == -1 && program().display().returnSize();
+}
+
 void frmOharra::restoreDisplay() {
-    if (ResAldatua == -1)
-        changeMode(uint32_t(SavedWidth), uint32_t(SavedHeight));
+    const auto back = program().display().returnSize();
+    if (ResAldatua == -1 && back)
+        changeMode(uint32_t(back->width()), uint32_t(back->height()));
 }
 
 void frmOharra::cmdOnartu2_Click() {
@@ -144,7 +209,11 @@ void frmOharra::Form_Unload() {
     restoreDisplay();
 }
 
-// Closing the notice from outside must not leave an invisible program behind.
+// Closed from outside, the start-up notice keeps the resolution; the restore
+// notice restores and ends, so that no invisible program is left behind.
 void frmOharra::closedFromOutside() {
-    cmdOnartu2_Click();
+    if (ctl("cmdOnartu2").visible())
+        cmdOnartu2_Click();
+    else
+        cmdMantendu_Click();
 }

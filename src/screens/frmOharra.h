@@ -1,8 +1,11 @@
 #pragma once
-// The start-up notice: checks that the screen is 1024 by 768, offers the
-// temporary switch, and later serves as the restore notice whose button gives
-// the saved size back and ends the program.
+// The start-up notice: checks that the screen is 1024 by 768 and offers the
+// choice between the temporary switch and keeping the resolution (the screens
+// are then fitted to the display), unless the choice is made already or no
+// switch can happen.  Later it serves as the restore notice whose button gives
+// the size in force at the switch back and ends the program.
 
+#include "app/resolution.h"
 #include "display/displaymode.h"
 #include "programForm.h"
 
@@ -15,15 +18,13 @@ public:
     int16_t ResAldatua = 0; // -1 once the student has accepted the switch
     QString Bertsioa;
 
-    const DEVMODEA &modeRecord() const { return ModeRecord; }
-    int32_t savedWidth() const { return SavedWidth; }
-    int32_t savedHeight() const { return SavedHeight; }
-
     // Sizes the window to the screen so that it covers it.
     void coverScreen();
     // Centres the heading, the text and the button, and places the icon.
     void applyLayout(const QString &text, const QString &button);
-    // Gives the saved size back when the display was switched.
+    // True while the display is switched away from the size it had.
+    bool displaySwitched() const;
+    // Gives the display back the size it had at the switch, if it was switched.
     void restoreDisplay();
 
     void closedFromOutside() override;
@@ -38,10 +39,13 @@ protected:
 
 private:
     void cmdOnartu1_Click();
+    void cmdMantendu_Click();
     void cmdOnartu2_Click();
+    void rememberIfTicked(Resolution choice);
+    void switchResolution();
+    void keepResolution();
+    void placeChoice();
     void changeMode(uint32_t width, uint32_t height);
 
-    int32_t SavedWidth = 0;
-    int32_t SavedHeight = 0;
     DEVMODEA ModeRecord{};
 };

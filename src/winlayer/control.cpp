@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QTimer>
 
 Control::Control(Form &form, const Design &design) : owner(form), d(design) {
@@ -41,13 +40,13 @@ void Control::setEnabled(bool on) {
 }
 
 bool Control::value() const {
-    if (auto *b = qobject_cast<QRadioButton *>(qtWidget.data()))
+    if (auto *b = qobject_cast<QAbstractButton *>(qtWidget.data()))
         return b->isChecked();
     return false;
 }
 
 void Control::setValue(bool on) {
-    if (auto *b = qobject_cast<QRadioButton *>(qtWidget.data()))
+    if (auto *b = qobject_cast<QAbstractButton *>(qtWidget.data()))
         b->setChecked(on);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A control of a loaded window.  It holds exactly the properties the screens
 // read and set; labels, images, shapes and lines are painted by the window's
-// surface, push buttons, option buttons and frames are real Qt widgets.
+// surface, push buttons, option buttons, check boxes and frames are real Qt
+// widgets.
 
 #include "design.h"
 
@@ -60,7 +61,7 @@ public:
     double y2() const { return d.y2; }
     void setY2(double twips) { assign(d.y2, twips); }
 
-    // Option buttons.
+    // Option buttons and check boxes: selected or ticked.
     bool value() const;
     void setValue(bool on);
 
@@ -70,7 +71,7 @@ public:
     // Delivers one tick now, as the timer would.
     void tick();
 
-    // The widget of a push button, option button or frame; null otherwise.
+    // The widget of a push button, option button, check box or frame; null otherwise.
     QWidget *widget() const { return qtWidget; }
     void attachWidget(QWidget *w);
 

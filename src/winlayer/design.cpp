@@ -65,6 +65,13 @@ Design Design::option(const QString &name, const QString &frame, double l, doubl
     return d;
 }
 
+Design Design::check(const QString &name, double l, double t, double w, double h,
+                     const QString &caption) {
+    Design d = placed(name, Kind::Check, l, t, w, h);
+    d.caption = caption;
+    return d;
+}
+
 Design Design::frame(const QString &name, double l, double t, double w, double h,
                      const QString &caption) {
     Design d = placed(name, Kind::Frame, l, t, w, h);

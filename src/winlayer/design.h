@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QString>
 
-enum class Kind { Label, Image, PictureBox, Shape, Line, Button, Option, Frame, Timer };
+enum class Kind { Label, Image, PictureBox, Shape, Line, Button, Option, Check, Frame, Timer };
 enum class ShapeType { Rectangle, RoundedSquare, Oval };
 
 struct Design {
@@ -50,6 +50,8 @@ struct Design {
                          const QString &caption);
     static Design option(const QString &name, const QString &frame, double l, double t, double w,
                          double h, const QString &caption);
+    static Design check(const QString &name, double l, double t, double w, double h,
+                        const QString &caption);
     static Design frame(const QString &name, double l, double t, double w, double h,
                         const QString &caption);
     static Design timer(const QString &name);

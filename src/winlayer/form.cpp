@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "thinBorder.h"
 
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -115,6 +116,11 @@ void Form::createControls() {
             w = b;
         } else if (d.kind == Kind::Frame) {
             w = new QGroupBox(surface);
+        } else if (d.kind == Kind::Check) {
+            // The box ticks itself under the pointer; the handler follows.
+            auto *b = new QCheckBox(surface);
+            connect(b, &QCheckBox::clicked, this, [this, name] { runClick(name); });
+            w = b;
         } else if (d.kind == Kind::Option) {
             Control *frame = byName.value(d.container);
             auto *o = new QRadioButton(frame && frame->widget() ? frame->widget() : surface);
@@ -194,6 +200,13 @@ void Form::show() {
     coveredWindows::restack(); // shown again, it may now cover others
 }
 
+void Form::bringToFront() {
+    if (!isVisible())
+        return;
+    surface->setWindowState(surface->windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
 void Form::hide() {
     load();
     shown = false;
@@ -250,10 +263,16 @@ bool Form::click(const QString &name) {
         return false;
     if (c->kind() == Kind::Option)
         c->setValue(true);
+    else if (c->kind() == Kind::Check)
+        c->setValue(!c->value());
+    runClick(name);
+    return true;
+}
+
+void Form::runClick(const QString &name) {
     const Handler h = clicks.value(name);
     if (h)
         h();
-    return true;
 }
 
 void Form::pointerMoved(const QString &controlOrEmpty) {

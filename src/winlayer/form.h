@@ -62,6 +62,8 @@ public:
 
     void show();
     void hide();
+    // A shown window comes back in front of every other, minimised or not.
+    void bringToFront();
     void setVisible(bool on);
     bool isVisible() const;
     // Later shown windows stand in front of earlier ones.
@@ -153,7 +155,7 @@ public:
 
     // Keyboard and screen reader.  Whether a click or a pointer move over the
     // control does anything; Escape presses the first of the escape controls
-    // that can be clicked, Enter on an option the default button.
+    // that can be clicked, Enter on an option, a check box or nothing the default button.
     bool handlesClick(const QString &name) const { return clicks.contains(name); }
     bool handlesPointer(const QString &name) const { return moves.contains(name); }
     const QStringList &escapeControls() const { return escapes; }
@@ -187,6 +189,7 @@ private:
     void createControls();
     void discardControls();
     QSizeF screenSize() const;
+    void runClick(const QString &name);
 
     FormHost &formHost;
     QString formName;

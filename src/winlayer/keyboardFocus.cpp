@@ -100,6 +100,7 @@ bool KeyboardFocus::reachable(const Control &c) {
         return false;
     switch (c.kind()) {
     case Kind::Button:
+    case Kind::Check:
         return c.clickable();
     case Kind::Option:
         return c.clickable() && standsForItsFrame(c);
@@ -222,7 +223,7 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
         return true;
     const bool enter = e->key() != Qt::Key_Space;
     Control *c = focused();
-    if (c && c->kind() == Kind::Option && enter)
+    if (enter && (!c || c->kind() == Kind::Option || c->kind() == Kind::Check))
         f->click(f->defaultButton());
     else if (c && c->widget())
         f->click(c->name());

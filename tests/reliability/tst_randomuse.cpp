@@ -31,8 +31,9 @@ struct Action {
 // puts away.  One of them must always be within reach (on a window in front or
 // on an uncovered part of one behind), or a running animation must be on its way.
 bool leadsOn(const Form &f, const QString &control) {
-    static const QStringList ways{"imgEtxe",    "imgAurr",    "imgAurr2", "imgBukatu",  "cmdOnartu",
-                                  "cmdOnartu1", "cmdOnartu2", "cmdBatu",  "cmdBitbat1", "cmdNBit1"};
+    static const QStringList ways{"imgEtxe",   "imgAurr",    "imgAurr2",    "imgBukatu",
+                                  "cmdOnartu", "cmdOnartu1", "cmdMantendu", "cmdOnartu2",
+                                  "cmdBatu",   "cmdBitbat1", "cmdNBit1"};
     return ways.contains(control) || f.name() == "frmBalioak";
 }
 
@@ -94,7 +95,7 @@ private:
     void begin() {
         if (h) {
             ++programsEnded;
-            if (h->display.screenSize() != startScreen)
+            if (h->display.displaySize() != startScreen)
                 pendingFailure = "the display was left switched";
         }
         startScreen = pick(3) == 0 ? QSize(800, 600) : QSize(1024, 768);
@@ -237,8 +238,8 @@ private:
         if (!pendingFailure.isEmpty())
             return std::exchange(pendingFailure, QString());
         if (h->ending.ended)
-            return h->display.screenSize() == startScreen ? QString()
-                                                          : "the display was left switched";
+            return h->display.displaySize() == startScreen ? QString()
+                                                           : "the display was left switched";
         if (const QString p = checkNbit(); !p.isEmpty())
             return p;
         return checkOneBit();

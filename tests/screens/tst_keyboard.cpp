@@ -72,7 +72,7 @@ void tst_keyboard::tabOrder_data() {
     QTest::addColumn<QStringList>("order");
     const QStringList icons{"imgEtxe", "imgAurr", "imgBukatu"};
     QTest::newRow("cover") << "cover" << QStringList{"imgSIkur", "imgSesp", "imgBukatu"};
-    QTest::newRow("notice") << "notice" << QStringList{"cmdOnartu1"};
+    QTest::newRow("notice") << "notice" << QStringList{"cmdOnartu1", "cmdMantendu", "chkEzGaldetu"};
     QTest::newRow("menu") << "menu" << QStringList{"cmdBitbat1", "cmdNBit1"} + icons;
     QTest::newRow("chooser") << "chooser" << QStringList{"Option1", "cmdOnartu"};
     QTest::newRow("one-bit") << "onebit"
@@ -259,8 +259,8 @@ void tst_keyboard::escape_data() {
                                                 << "frmAukera frmNbit";
     QTest::newRow("cover has no back icon") << "cover"
                                             << "frmPortada";
-    QTest::newRow("notice stays") << "notice"
-                                  << "frmOharra";
+    QTest::newRow("notice keeps the resolution") << "notice"
+                                                 << "frmPortada";
     QTest::newRow("chooser stays") << "chooser"
                                    << "frmAukera frmZenbat";
 }

@@ -28,8 +28,15 @@ long FakeDisplay::ChangeDisplaySettingsExA(const char *deviceName, DEVMODEA *mod
     const auto size = requestedSize(mode);
     if (failing || !size)
         return DISP_CHANGE_FAILED;
+    noteSwitch(screen, *size);
     screen = *size;
     host.setSize(*size);
     emit changed();
     return DISP_CHANGE_SUCCESSFUL;
+}
+
+void FakeDisplay::changeFromOutside(QSize size) {
+    screen = size;
+    host.setSize(size);
+    emit changed();
 }

@@ -26,7 +26,7 @@ public:
 
     explicit FakeDisplay(QSize screen = QSize(1024, 768));
 
-    QSize screenSize() const override {
+    QSize displaySize() const override {
         ++queries;
         return screen;
     }
@@ -34,12 +34,17 @@ public:
         ++queries;
         return host;
     }
+    bool canSwitch() const override { return switchable; }
     long ChangeDisplaySettingsExA(const char *deviceName, DEVMODEA *mode, void *hwnd,
                                   uint32_t flags, void *lParam) override;
 
     void setHostArea(const QRect &area);
     // While failing, calls are logged but change nothing and return DISP_CHANGE_FAILED.
     void setFailing(bool fail) { failing = fail; }
+    // A display that cannot switch says so, and fails every call.
+    void setSwitchable(bool on) { switchable = on, failing = !on; }
+    // Another program sets the display's size.
+    void changeFromOutside(QSize size);
 
     // Every call in order: a copy of the record (all zero for a null record) and,
     // at the same index, the other arguments.
@@ -52,4 +57,5 @@ private:
     QSize screen;
     QRect host;
     bool failing = false;
+    bool switchable = true;
 };

@@ -2,6 +2,8 @@
 
 #include "winlayer/fonts.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
 
@@ -31,9 +33,16 @@ void quietOnce() {
 
 } // namespace
 
+void Harness::settingsInTemporaryFolders() {
+    static QTemporaryDir user, system;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system.path());
+}
+
 Harness::Harness(QSize screen) : display(screen), program(display, sound, ending) {
     fontsOnce();
     quietOnce();
+    settingsInTemporaryFolders();
 }
 
 Form &Harness::form(const QString &name) const {

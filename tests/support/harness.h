@@ -30,6 +30,10 @@ public:
     RecordingEnding ending;
     Program program;
 
+    // The settings the program reads and writes go to two folders of the test's
+    // own (the user's and the system's), never to the real ones.
+    static void settingsInTemporaryFolders();
+
     Form &form(const QString &name) const;
     Control &ctl(const QString &form, const QString &control) const;
     // A person's click: acts only on a shown, enabled control of a shown window.
