@@ -48,16 +48,16 @@ QString text(Resolution choice) {
 Resolution chosen(std::optional<Resolution> commandLine) {
     if (commandLine)
         return *commandLine;
-    QSettings user(QSettings::IniFormat, QSettings::UserScope, organisation, application);
+    QSettings user(QSettings::NativeFormat, QSettings::UserScope, organisation, application);
     user.setFallbacksEnabled(false);
     if (const auto choice = readFrom(user))
         return *choice;
-    QSettings system(QSettings::IniFormat, QSettings::SystemScope, organisation, application);
+    QSettings system(QSettings::NativeFormat, QSettings::SystemScope, organisation, application);
     return readFrom(system).value_or(Resolution::Ask);
 }
 
 void remember(Resolution choice) {
-    QSettings user(QSettings::IniFormat, QSettings::UserScope, organisation, application);
+    QSettings user(QSettings::NativeFormat, QSettings::UserScope, organisation, application);
     user.setValue(key, text(choice));
     user.sync();
     if (user.status() != QSettings::NoError)

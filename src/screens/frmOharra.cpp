@@ -60,6 +60,7 @@ QList<Design> frmOharra::layout() const {
         Design::check("chkEzGaldetu", 4620, 9030, 6000, 420,
                       "Ez galdetu berriro / No volver a preguntar")
             .font(12)
+            .colour(Qt::white)
             .clickable(),
         Design::button("cmdOnartu2", 5633, 6840, 3975, 855, both).font(18).clickable().hidden(),
     };

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -119,6 +120,9 @@ void Form::createControls() {
         } else if (d.kind == Kind::Check) {
             // The box ticks itself under the pointer; the handler follows.
             auto *b = new QCheckBox(surface);
+            QPalette text = b->palette();
+            text.setColor(QPalette::WindowText, d.fore);
+            b->setPalette(text);
             connect(b, &QCheckBox::clicked, this, [this, name] { runClick(name); });
             w = b;
         } else if (d.kind == Kind::Option) {

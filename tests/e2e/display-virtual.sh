@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end on a real X server without RandR: the program cannot switch the
-# display, so it takes the virtual 1024x768 screen instead.  The X screen stays
-# at 800x600 throughout; the cover fills it at a scale of 800/1024, the restore
-# notice too, and its button ends the program.  No guardian is ever started.
+# display, so no notice offers it; the cover comes at once and fills the 800x600
+# screen at a scale of 800/1024.  Its exit icon ends the program without a
+# restore notice, the X screen stays at 800x600 throughout and no guardian is
+# ever started.
 #
 #   display-virtual.sh PROGRAM
 set -uo pipefail
@@ -15,19 +16,13 @@ scaled() { echo $(($1 * 800 / 1024)); }
 
 start_xserver 800x600 -extension RANDR
 start_program "$program"
-wait_window Oharra 800x600 >/dev/null
-step "the notice is shown"
-click 400 428 # the notice's accept button, on a screen of its real size
 wait_window Portada 800x600 >/dev/null
 step "the cover fills the screen"
 wait_gone Oharra
 [ -z "$(guardian_pids)" ] || fail "a guardian was started without a real switch"
 size_is 800x600 || fail "the X screen changed to $(screen_size)"
 click "$(scaled 160)" "$(scaled 688)" # the cover's exit icon
-wait_window Oharra 800x600 >/dev/null
-step "the restore notice is shown"
-click "$(scaled 512)" "$(scaled 540)" # the restore notice's button
-expect_ended "after the restore notice"
+expect_ended "after the exit icon"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
 size_is 800x600 || fail "the X screen changed to $(screen_size)"
 echo "$test_name: passed"

@@ -8,6 +8,11 @@ program_pid=
 program_log=$(mktemp "${TMPDIR:-/tmp}/ozmaila-e2e.XXXXXX")
 wm_pid=
 wm_home=
+# The program's settings and its one-copy lock live in folders of the test's own.
+session_home=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-session.XXXXXX")
+chmod 700 "$session_home"
+export XDG_RUNTIME_DIR=$session_home/runtime XDG_CONFIG_HOME=$session_home/config
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
 step() { echo "-- $*"; }
 
@@ -55,7 +60,7 @@ cleanup() {
     if [ -n "$wm_pid" ] && alive "$wm_pid"; then kill -TERM "$wm_pid" 2>/dev/null || true; fi
     [ -z "$wm_home" ] || rm -rf "$wm_home"
     if [ -n "${DISPLAY:-}" ]; then "$here/xserver.sh" stop "$DISPLAY" || true; fi
-    rm -f "$program_log"
+    rm -rf "$program_log" "$session_home"
 }
 
 screen_size() { xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; exit}'; }
@@ -147,10 +152,11 @@ click() {
     step "clicked at $1,$2"
 }
 
+# start_program PROGRAM [ARGUMENT...]
 start_program() {
     # The shell around the tests may ask for the offscreen platform; the program
     # must be on the X server.
-    QT_QPA_PLATFORM=xcb "$1" >"$program_log" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$@" >"$program_log" 2>&1 &
     program_pid=$!
     step "program started ($program_pid)"
 }

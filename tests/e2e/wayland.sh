@@ -2,8 +2,8 @@
 # End to end on Wayland: a headless Weston with its socket in a runtime folder
 # of its own, and the program on it through Qt's Wayland platform.  There is no
 # X server to switch, so the program takes the virtual display and starts no
-# guardian.  On a 1024x768 output the cover is the first window shown; on a
-# 1280x800 one the start-up notice.  SIGTERM ends the program cleanly: exit
+# guardian.  The cover is the first window shown on a 1024x768 output and on a
+# 1280x800 one alike: no notice offers a switch that cannot happen.  SIGTERM ends the program cleanly: exit
 # status 0 and no process of it left.  (A headless Weston has no pointer, so
 # the icons cannot be clicked here.)
 #
@@ -29,7 +29,7 @@ stop_weston() {
 cleanup_wayland() {
     if [ -n "$program_pid" ] && alive "$program_pid"; then kill -KILL "$program_pid" 2>/dev/null; fi
     stop_weston
-    rm -rf "$runtime" "$program_log"
+    rm -rf "$runtime" "$program_log" "$session_home"
 }
 trap cleanup_wayland EXIT
 trap 'exit 130' INT TERM HUP
@@ -46,7 +46,7 @@ start_weston() {
 }
 
 # Output size, the first window and the window that must not be shown with it.
-for case in 1024x768:Portada:Oharra 1280x800:Oharra:Portada; do
+for case in 1024x768:Portada:Oharra 1280x800:Portada:Oharra; do
     IFS=: read -r size first other <<<"$case"
     start_weston "$size"
     env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \

@@ -2,9 +2,11 @@
 # End to end under a window manager (openbox) on a real X server started at
 # 800x600: each window is closed the way a desktop closes it, through the
 # window manager (its close request, or Alt+F4), and what shows next is
-# checked.  Closing the notice ends the program; the cover, the menu, the
-# one-bit screen opened from the menu and the n-bit screen go the way of their
-# exit icon (the restore notice, whose button gives the size back and ends);
+# checked.  Closing the notice keeps the resolution (the cover then fills the
+# 800x600 screen, and closing it ends the program); after a switch the cover,
+# the menu, the one-bit screen opened from the menu and the n-bit screen go the
+# way of their exit icon (the restore notice, whose button gives the size back
+# and ends);
 # the chooser gives the menu back; a stage's one-bit screen gives the n-bit
 # screen back; the timing chart is put away, in the middle of a run and after
 # it, and the result row's header brings it back whole.
@@ -27,7 +29,12 @@ step "the notice"
 start_program "$program"
 notice=$(wait_window Oharra 800x600) || exit 1
 close_by_wm "$notice" "the notice"
-expect_ended "the notice closed"
+# Closed, the notice keeps the resolution: the cover fills the screen as it is.
+cover=$(wait_window Portada 800x600) || exit 1
+size_is 800x600 || fail "the X screen changed to $(screen_size)"
+step "the cover is shown at 800x600"
+close_by_wm "$cover" "the cover"
+expect_ended "the cover closed without a switch"
 size_is 800x600 || fail "the X screen changed to $(screen_size)"
 
 step "the cover"

@@ -7,6 +7,7 @@
 #include "screens/frmPortada.h"
 #include "support/harness.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTest>
 
@@ -19,10 +20,10 @@ struct SettingsFiles {
     SettingsFiles() { clear(); }
     ~SettingsFiles() { clear(); }
     static QSettings user() {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, "ozmaila", "ozmaila");
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, "ozmaila", "ozmaila");
     }
     static QSettings system() {
-        return QSettings(QSettings::IniFormat, QSettings::SystemScope, "ozmaila", "ozmaila");
+        return QSettings(QSettings::NativeFormat, QSettings::SystemScope, "ozmaila", "ozmaila");
     }
     static void write(QSettings file, const QString &value) {
         if (!value.isEmpty())
@@ -226,6 +227,9 @@ private slots:
         else
             QVERIFY(h.click("frmOharra", how));
         QCOMPARE(files.user().value("display/resolution").toString(), kept);
+        // In the test's own folder, in the file the desktop's conventions name.
+        QVERIFY(files.user().fileName().startsWith(QDir::tempPath()));
+        QVERIFY(files.user().fileName().endsWith("/ozmaila/ozmaila.conf"));
         QCOMPARE(resolution::chosen(std::nullopt),
                  kept.isEmpty() ? Resolution::Ask : *resolution::fromText(kept));
     }

@@ -35,8 +35,8 @@ void quietOnce() {
 
 void Harness::settingsInTemporaryFolders() {
     static QTemporaryDir user, system;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
 }
 
 Harness::Harness(QSize screen) : display(screen), program(display, sound, ending) {
