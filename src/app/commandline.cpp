@@ -60,11 +60,11 @@ std::optional<int> answer(int argc, char **argv, Options &options) {
                                      QStringLiteral("Output version information and exit."));
     const QCommandLineOption keep(
         QStringLiteral("keep-resolution"),
-        QStringLiteral("Keep the display's resolution and fit the screens to it, without\n"
+        QStringLiteral("Keep the display's resolution and fit the screens to it, without "
                        "asking (for this run, whatever the settings say)."));
     const QCommandLineOption change(
         QStringLiteral("switch-resolution"),
-        QStringLiteral("Switch the display to 1024x768 while the program runs, without\n"
+        QStringLiteral("Switch the display to 1024x768 while the program runs, without "
                        "asking (for this run, whatever the settings say)."));
     parser.addOption(help);
     parser.addOption(version);

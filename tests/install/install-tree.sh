@@ -73,6 +73,12 @@ check "-v" 0 "^$v$" "" -v
 check "an unknown option" 2 "" "^ozmaila: Unknown option 'bogus'\.$nl$nl$usage" --bogus
 check "an unknown short option" 2 "" "^ozmaila: Unknown option 'x'\.$nl$nl$usage" -x
 check "an argument" 2 "" "^ozmaila: Unexpected argument 'file\.txt'\.$nl$nl$usage" file.txt
+check "the resolution options" 0 "^$usage.*--keep-resolution.*--switch-resolution" "" --help
+check "both resolution options" 2 "" \
+    "^ozmaila: --keep-resolution and --switch-resolution exclude each other\.$nl$nl$usage" \
+    --keep-resolution --switch-resolution
+# Past the command line, no display: one line, status 1.
+check "no display" 1 "" "^ozmaila: no display found [^$nl]*$" --keep-resolution
 # Qt's own options still reach Qt, and stay out of the help.
 check "a Qt option" 0 "^$v$" "" -platform offscreen --version
 if "$prefix/bin/ozmaila" --help | grep -q platform; then fail "the help lists Qt's options"; fi
