@@ -1,6 +1,7 @@
 // The guardian's side of the program: its arguments, the pipe protocol as the
-// program speaks it, and the guardian executable's answers to release and to a
-// closed pipe.  What it does to a real X server is covered by the end-to-end tests.
+// program speaks it, its end seen by the program, and the guardian executable's
+// answers to release and to a closed pipe.  What it does to a real X server is covered by the
+// end-to-end tests.
 
 #include "display/guardian.h"
 
@@ -116,6 +117,26 @@ private slots:
         }
         QTRY_VERIFY(QFile::exists(dir.filePath("input")));
         QCOMPARE(readFile(dir.filePath("input")), QByteArray());
+    }
+
+    // The program learns that its guardian has ended by itself, and reaps it.
+    void anEndedGuardianIsNoticed() {
+        const QString crashing = dir.filePath("crashing.sh");
+        QFile f(crashing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nsleep 0.5\nexit 1\n"); // ends by itself, soon
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        guardian::Process process;
+        QVERIFY(process.start(crashing.toStdString(), sample()));
+        QVERIFY(process.endFd() >= 0);
+        QVERIFY(!process.reapIfEnded()); // it runs
+        QVERIFY(process.running());
+        bool ended = false; // true once only: the guardian is reaped then
+        QTRY_VERIFY((ended = ended || process.reapIfEnded()));
+        QVERIFY(!process.running());
+        QCOMPARE(process.endFd(), -1);
+        process.release(); // nothing left to release: no effect, no crash
     }
 
     void missingExecutable() {
