@@ -1,7 +1,7 @@
 #pragma once
 // src/app/ is the program shell: the program object, main, closing and ending,
-// the alert sound.  It is the one place that knows every screen and may use
-// every folder.
+// the alert sound, the command line, the settings and the one-copy check.  It
+// is the one place that knows every screen and may use every folder.
 //
 // The program object: one instance of every window class for the whole run, the
 // services they share, and the shared full-adder state.
