@@ -10,6 +10,24 @@ OZMAILA_SCENE(
         h.click("frmPortada", "imgBukatu");
     },
     QSize(800, 600));
+// The resolution kept: the screens and the chooser are fitted to the display.
+OZMAILA_SCENE(
+    "cover-kept",
+    [](Harness &h) {
+        h.program.start();
+        h.click("frmOharra", "cmdMantendu");
+    },
+    QSize(1366, 768));
+OZMAILA_SCENE(
+    "chooser-kept",
+    [](Harness &h) {
+        h.program.start();
+        h.click("frmOharra", "cmdMantendu");
+        h.form("frmPortada").pointerMoved("imgIkur");
+        h.click("frmPortada", "imgSIkur");
+        h.click("frmAukera", "cmdNBit1");
+    },
+    QSize(1366, 768));
 OZMAILA_SCENE("cover", [](Harness &h) { h.toCover(); });
 OZMAILA_SCENE("cover-flag-enlarged", [](Harness &h) {
     h.toCover();
