@@ -90,9 +90,14 @@ bool RandrDisplay::switchTo(QSize size) {
     if (!state)
         return false;
     const QSize now(state->width, state->height);
-    if (now == size)
-        return true;
     const bool back = returnSize() == size;
+    if (now == size) {
+        if (back) { // put back from outside: nothing left to guard
+            forgetReturnSize();
+            releaseGuardian();
+        }
+        return true;
+    }
     const RRMode mode =
         randr::findMode(dpy, output, size.width(), size.height(), back ? returnMode : 0);
     if (!mode)

@@ -96,8 +96,7 @@ void frmOharra::Form_Load() {
     // Asked only when the switch can happen and nothing is chosen already: a
     // notice never promises a switch that would not be made.
     if (size == DisplayMode::designSize) {
-        hide();
-        program().portada().show();
+        toCover();
     } else if (!d.canSwitch() || choice == Resolution::Keep) {
         keepResolution();
     } else if (choice == Resolution::Switch) {
@@ -181,12 +180,15 @@ void frmOharra::switchResolution() {
         ResAldatua = 0;
         program().display().setFitted(true);
     }
-    program().portada().show();
-    hide();
+    toCover();
 }
 
 void frmOharra::keepResolution() {
     program().display().setFitted(true);
+    toCover();
+}
+
+void frmOharra::toCover() {
     program().portada().show();
     hide();
 }

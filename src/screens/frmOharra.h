@@ -44,6 +44,7 @@ private:
     void rememberIfTicked(Resolution choice);
     void switchResolution();
     void keepResolution();
+    void toCover();
     void placeChoice();
     void changeMode(uint32_t width, uint32_t height);
 

@@ -7,6 +7,7 @@
 #include "support/fakedisplay.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +25,13 @@ QSize xScreen() {
     randr::screenSize(dpy, width, height);
     XCloseDisplay(dpy);
     return QSize(width, height);
+}
+
+// Another program sets the output's mode.
+bool setFromOutside(QSize size) {
+    return QProcess::execute("xrandr",
+                             {"--output", "DUMMY0", "--mode",
+                              QStringLiteral("%1x%2").arg(size.width()).arg(size.height())}) == 0;
 }
 
 } // namespace
@@ -135,6 +143,29 @@ private slots:
         QCOMPARE(xScreen(), QSize(1024, 768));
         display.reset();
         QCOMPARE(xScreen(), start);
+    }
+
+    // The size to return to is the one in force at the switch, taken once; the
+    // way back is one switch, or none when another program put it back already.
+    void changedFromOutside_data() {
+        QTest::addColumn<QSize>("outside");
+        QTest::newRow("another size") << QSize(1920, 1080);
+        QTest::newRow("put back") << start;
+    }
+    void changedFromOutside() {
+        QFETCH(QSize, outside);
+        auto display = open();
+        QVERIFY(display);
+        QVERIFY(!display->returnSize());
+        QCOMPARE(changeTo(*display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
+        QCOMPARE(display->returnSize(), start);
+        QVERIFY(display->guardianRunning());
+        QVERIFY(setFromOutside(outside));
+        QCOMPARE(xScreen(), outside);
+        QCOMPARE(changeTo(*display, start), DISP_CHANGE_SUCCESSFUL);
+        QCOMPARE(xScreen(), start);
+        QVERIFY(!display->returnSize());
+        QVERIFY(!display->guardianRunning());
     }
 
     void withoutGuardianStillSwitches() {
