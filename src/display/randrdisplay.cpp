@@ -9,6 +9,10 @@
 #include <QtGlobal>
 #include <utility>
 
+namespace {
+constexpr int replacedAtMost = 3;
+} // namespace
+
 // Xlib's macros (Bool, Status, None, ...) come after every Qt header.
 #include "randrswitch.h"
 
@@ -108,6 +112,7 @@ bool RandrDisplay::switchTo(QSize size) {
         // switch, so that no moment goes unguarded.
         noteSwitch(now, size);
         returnMode = state->mode;
+        guardiansReplaced = 0;
         if (!startGuardian())
             qWarning("ozmaila: cannot start %s; should the program be killed, the display "
                      "stays at its new size",
@@ -158,12 +163,14 @@ void RandrDisplay::guardianEnded() {
     const auto back = returnSize();
     if (!back)
         return;
-    if (startGuardian()) {
+    // A guardian that keeps ending (a broken installation) is not started for ever.
+    if (guardiansReplaced < replacedAtMost && startGuardian()) {
+        ++guardiansReplaced;
         qWarning("ozmaila: the display guardian ended; a new one took its place");
         return;
     }
     const bool restored = switchTo(*back);
-    qWarning("ozmaila: the display guardian ended and no new one could be started; %s",
+    qWarning("ozmaila: the display guardian ended and no new one could watch; %s",
              restored ? qPrintable(QStringLiteral("the display is back at %1x%2")
                                        .arg(back->width())
                                        .arg(back->height()))

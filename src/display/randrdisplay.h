@@ -50,6 +50,7 @@ private:
     QByteArray displayName;
     unsigned long output;         // RROutput
     unsigned long returnMode = 0; // the RandR mode that showed the size to return to
+    int guardiansReplaced = 0;    // since the switch
     guardian::Process guard;
     QSocketNotifier *guardWatch = nullptr;
     QString guardianPath;

@@ -6,9 +6,11 @@
 #include "display/randrdisplay.h"
 #include "support/fakedisplay.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Xlib's macros come after every Qt header.
@@ -164,6 +166,30 @@ private slots:
         QCOMPARE(xScreen(), outside);
         QCOMPARE(changeTo(*display, start), DISP_CHANGE_SUCCESSFUL);
         QCOMPARE(xScreen(), start);
+        QVERIFY(!display->returnSize());
+        QVERIFY(!display->guardianRunning());
+    }
+
+    // A guardian that ends at once, again and again: after a few new ones the
+    // display goes back at once rather than stay unguarded.
+    void aGuardianThatKeepsEnding() {
+        QTemporaryDir dir;
+        const QString ending = dir.filePath("ending-guardian");
+        QFile f(ending);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 1\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        auto display = open();
+        QVERIFY(display);
+        display->setGuardianPath(ending);
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "ozmaila: the display guardian ended; a new one took its place");
+        QTest::ignoreMessage(QtWarningMsg, "ozmaila: the display guardian ended and no new one "
+                                           "could watch; the display is back at 800x600");
+        QCOMPARE(changeTo(*display, QSize(1024, 768)), DISP_CHANGE_SUCCESSFUL);
+        QTRY_COMPARE(xScreen(), start);
         QVERIFY(!display->returnSize());
         QVERIFY(!display->guardianRunning());
     }
