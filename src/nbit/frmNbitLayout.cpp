@@ -279,28 +279,22 @@ QList<Design> resultRow() {
 }
 
 // The headings of the result row and of the readouts: each name stands over
-// the digit it labels.  "C0", the adder's carry-in, has no digit in the row
-// and is left out.
+// the digit it labels.
 struct Heading {
     QString label;
     QRegularExpression names;
     QStringList digits;
 };
-const QList<Heading> &headings() {
-    static const QList<Heading> all = [] {
-        QStringList row{"lblDenb", "lblOv"};
-        for (int j = 7; j >= 0; --j)
-            row << named("lblS", j);
-        for (int k = 8; k >= 1; --k)
-            row << named("lblC", k);
-        return QList<Heading>{
-            {"lblBat", QRegularExpression(QStringLiteral("[A-Za-z]+\\d?")), row},
-            {"lblHamarABS",
-             QRegularExpression(QStringLiteral("\\S+")),
-             {"lblHamartarA", "lblHamartarB", "lblHamartarS"}},
-        };
-    }();
-    return all;
+QList<Heading> headings(int width) {
+    static const QRegularExpression rowName(QStringLiteral("[A-Za-z]+\\d?")),
+        word(QStringLiteral("\\S+"));
+    QStringList row;
+    for (const ResultHeading &h : resultHeadings(width))
+        row << h.digit;
+    return {
+        {"lblBat", rowName, row},
+        {"lblHamarABS", word, {"lblHamartarA", "lblHamartarB", "lblHamartarS"}},
+    };
 }
 
 // Lines of a caption broken at spaces so that each fits the width where it can;
@@ -340,7 +334,8 @@ QList<Design> frmNbit::layout() const {
     };
     rows += readouts();
     rows += carryChain();
-    // As designed the screen shows the blocks of the two-bit adder.
+    // As designed the screen shows the blocks of the two-bit adder; the result
+    // row's heading names every column of the widest.
     for (const BlockPlace &p : blockPlaces) {
         for (const Design &d : blockFamily(p))
             rows.append(shownAsDesigned(d, nbit::isShown(nbit::minWidth, p.block)));
@@ -381,11 +376,12 @@ void frmNbit::Form_Load() {
         ctl(line).setVisible(lines.contains(line));
     for (const QString &caption : nbit::carryCaptions())
         ctl(caption).setVisible(captions.contains(caption));
+    ctl("lblBat").setCaption(nbit::resultCaption(w));
 }
 
 bool frmNbit::paintControl(QPainter &p, const Control &c) {
     static const QRegularExpression blockLabel(QStringLiteral("^lblBatura[1-8]$"));
-    for (const Heading &h : headings())
+    for (const Heading &h : headings(std::max(width(), nbit::minWidth)))
         if (c.name() == h.label) {
             QList<double> columns;
             for (const QString &digit : h.digits)

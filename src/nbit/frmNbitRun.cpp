@@ -162,9 +162,9 @@ void frmNbit::stageStep(int w, int stage) {
 
     if (stage < w)
         return;
-    // The carry out of the adder: the digit after the sum digits, or the
-    // overflow digit at 8 bits, which has no ninth sum digit.
-    Control &digit = ctl(w < nbit::maxWidth ? named("lblS", w) : QStringLiteral("lblOv"));
+    // The carry out of the adder, in blue below 8 bits where it stands among
+    // the sum digits.
+    Control &digit = ctl(nbit::overflowDigit(w));
     digit.setCaption(c);
     if (w < nbit::maxWidth)
         digit.setForeColor(qbColor(9));

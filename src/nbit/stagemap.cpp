@@ -165,6 +165,28 @@ QString sumPrefix(int bit) {
     return QStringLiteral("S%1=").arg(bit);
 }
 
+QString overflowDigit(int width) {
+    return width < maxWidth ? QStringLiteral("lblS%1").arg(width) : QStringLiteral("lblOv");
+}
+
+QList<ResultHeading> resultHeadings(int width) {
+    QList<ResultHeading> all{{QStringLiteral("T"), QStringLiteral("lblDenb")},
+                             {QStringLiteral("ov"), overflowDigit(width)}};
+    for (int bit = width - 1; bit >= 0; --bit)
+        all.append({QStringLiteral("s%1").arg(bit), QStringLiteral("lblS%1").arg(bit)});
+    for (int k = width; k >= 1; --k)
+        all.append({QStringLiteral("C%1").arg(k), QStringLiteral("lblC%1").arg(k)});
+    return all;
+}
+
+QString resultCaption(int width) {
+    QStringList sums, carries;
+    for (const ResultHeading &h : resultHeadings(width).mid(1))
+        (h.text.startsWith(u'C') ? carries : sums) << h.text;
+    return QStringLiteral("      T           ") + sums.join(u' ') + QStringLiteral("    ") +
+           carries.join(QString()) + u' ';
+}
+
 const QString chartSeparator = QStringLiteral("     ");
 
 QString chartRow(const QStringList &digits) {

@@ -72,6 +72,21 @@ QStringList carryLabels();
 QString blockPrefix(int bit); // "  S0= "
 QString sumPrefix(int bit);   // "S0="
 
+// The result row's digit that takes the carry out of the adder: the one after
+// the sum digits, or the overflow digit at 8 bits, which has no ninth.
+QString overflowDigit(int width);
+// A heading of the result row and the digit it stands over.
+struct ResultHeading {
+    QString text;
+    QString digit;
+};
+// The headings at a width, left to right: "T" over the time, "ov" over the
+// carry out, the sum digits s(w-1) to s0 and the carries Cw to C1.  The
+// adder's carry-in C0 has no digit in the row and no room after C1.
+QList<ResultHeading> resultHeadings(int width);
+// The row's heading caption at a width, spaced as designed.
+QString resultCaption(int width);
+
 // The timing chart: cells are digits separated by five spaces, one row per
 // stage, each row 600 twips below the last.
 extern const QString chartSeparator;

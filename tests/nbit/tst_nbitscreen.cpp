@@ -342,9 +342,20 @@ private slots:
         h.toNbit(width, true);
         h.display.setHostArea(QRect(QPoint(), screen)); // as the virtual display scales
         Form &form = h.form("frmNbit");
-        const QStringList resultRow{"lblDenb", "lblOv", "lblS7", "lblS6", "lblS5", "lblS4",
-                                    "lblS3",   "lblS2", "lblS1", "lblS0", "lblC8", "lblC7",
-                                    "lblC6",   "lblC5", "lblC4", "lblC3", "lblC2", "lblC1"};
+        // At this width: the time, the carry out under "ov" (the digit after
+        // the sum digits, the overflow digit at 8 bits), the sum digits, the
+        // carries; every name in the heading, in that order.
+        QStringList names{"T", "ov"},
+            resultRow{"lblDenb", width < 8 ? QStringLiteral("lblS%1").arg(width) : "lblOv"};
+        for (int j = width - 1; j >= 0; --j)
+            names << QStringLiteral("s%1").arg(j), resultRow << QStringLiteral("lblS%1").arg(j);
+        for (int k = width; k >= 1; --k)
+            names << QStringLiteral("C%1").arg(k), resultRow << QStringLiteral("lblC%1").arg(k);
+        QStringList captionNames;
+        static const QRegularExpression rowName(QStringLiteral("[A-Za-z]+\\d?"));
+        for (auto it = rowName.globalMatch(form.ctl("lblBat").caption()); it.hasNext();)
+            captionNames << it.next().captured();
+        QCOMPARE(captionNames, names);
         const QList<std::pair<QString, QStringList>> headings{
             {"lblBat", resultRow},
             {"lblHamarABS", {"lblHamartarA", "lblHamartarB", "lblHamartarS"}},
