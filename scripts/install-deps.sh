@@ -9,7 +9,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils x11-apps xdotool procps
   desktop-file-utils appstream dpkg-dev file lintian
   openbox wmctrl weston qt6-wayland
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi orca
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,12 +7,13 @@ frmBalioak::frmBalioak(Program &program)
                   {WindowStyle::Panel, 8775, 1755, QStringLiteral("circuit_chart"), QString()}) {
     // The chart has no close box and may grow over the n-bit screen's buttons in
     // the middle of a step-by-step run: a click anywhere on it puts it away, and
-    // the result row's header brings it back.
+    // the result row's header brings it back.  Escape puts it away too.
     const auto putAway = [this] { hide(); };
     onFormClick(putAway);
     for (const Design &d : layout())
         if (d.kind == Kind::Label)
             onClick(d.name, putAway);
+    onEscape({QStringLiteral("lblBalioak")});
 }
 
 QList<Design> frmBalioak::layout() const {

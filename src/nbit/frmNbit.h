@@ -35,6 +35,7 @@ public:
     // spaces that leaves no room for the next word makes a line of its own, so
     // that "FA" stands in the middle of its block.
     bool paintControl(QPainter &p, const Control &c) override;
+    Spoken spoken(const Control &c) const override;
 
 protected:
     QList<Design> layout() const override;
@@ -43,6 +44,7 @@ protected:
     Words windowName() const override;
     const QList<SpokenRow> &spokenRows() const override;
     int spokenIndex(const QString &control, int number) const override;
+    QString spokenNews() const override;
 
 private:
     int width();

@@ -1,10 +1,14 @@
 // What a screen reader is told about the n-bit trainer: the operand bits and
 // the blocks by the bit position they hold at this width, the readouts, the
-// carries and the result row.
+// carries, and the result row's digits by the headings over them.  A run says
+// its sum when it ends; step by step, every stage says its sum and carry.
 
 #include "frmNbit.h"
 
+#include "nbitNames.h"
+
 #include "app/program.h"
+#include "screens/frmPortada.h"
 #include "screens/frmZenbat.h"
 #include "stagemap.h"
 
@@ -23,8 +27,8 @@ const QList<SpokenRow> &frmNbit::spokenRows() const {
     constexpr ValueFrom caption = ValueFrom::Caption;
     static const QList<SpokenRow> rows{
         {"lblNbit|lblOverflow", R::StaticText, {}, caption},
-        {"lblA([1-8])", R::Button, {"A bit %1", "A bit %1"}, caption},
-        {"lblB([1-8])", R::Button, {"B bit %1", "B bit %1"}, caption},
+        {"lblA([1-8])", R::CheckBox, {"A bit %1", "A bit %1"}, caption},
+        {"lblB([1-8])", R::CheckBox, {"B bit %1", "B bit %1"}, caption},
         {"lblBatura([1-8])",
          R::Button,
          {"Etapa %1", "Etapa %1"},
@@ -37,9 +41,6 @@ const QList<SpokenRow> &frmNbit::spokenRows() const {
         {"lblEm\\d+", R::StaticText, {"Eramana", "Acarreo"}, caption},
         {"lblBat", R::Button, {"Emaitzak, denbora-diagrama", "Resultados, cronograma"}},
         {"lblDenb", R::StaticText, {"Denbora", "Tiempo"}, caption},
-        {"lblOv", R::StaticText, {"ov", "ov"}, caption},
-        {"lblS([0-7])", R::StaticText, {"s%1", "s%1"}, caption},
-        {"lblC([1-8])", R::StaticText, {"C%1", "C%1"}, caption},
     };
     return rows;
 }
@@ -51,4 +52,49 @@ int frmNbit::spokenIndex(const QString &control, int number) const {
     if (!byBlock.match(control).hasMatch())
         return number;
     return nbit::bitOf(program().zenbat().width(), number).value_or(number);
+}
+
+// A digit of the result row is named by its heading at this width; a digit
+// with no heading stands for no column of this adder and stays unseen.
+Spoken frmNbit::spoken(const Control &c) const {
+    static const QRegularExpression digit(QStringLiteral("^lbl(Ov|S[0-7]|C[1-8])$"));
+    if (!digit.match(c.name()).hasMatch())
+        return FullScreenForm::spoken(c);
+    for (const nbit::ResultHeading &h : nbit::resultHeadings(program().zenbat().width()))
+        if (h.digit == c.name()) {
+            const QString value = c.caption().simplified();
+            return {QAccessible::StaticText, value.isEmpty() ? h.text : h.text + ": " + value,
+                    value};
+        }
+    return {};
+}
+
+QString frmNbit::spokenNews() const {
+    const auto caption = [this](const QString &name) {
+        const Control *c = find(name);
+        return c ? c->caption().simplified() : QString();
+    };
+    const int w = program().zenbat().width();
+    if (w == 0)
+        return {};
+    QStringList said;
+    // Step by step, a stage has been computed when the time is even.
+    const int time = caption("lblDenb").toInt();
+    if (caption("cmdPausoka") == "NORMAL" && time > 0 && time % 2 == 0) {
+        const int bit = time / 2 - 1;
+        const Control *block = find(nbit::named("lblBatura", nbit::blockOf(w, bit)));
+        said << spoken(*block).name +
+                    nbit::inLanguage(program().portada().euskera, ", eramana ", ", acarreo ") +
+                    caption(nbit::named("lblC", bit + 1));
+    }
+    const QString run = caption("cmdBatu");
+    if (run == "GARBITU" || run == "LIMPIAR") {
+        QString sum =
+            QStringLiteral("%1 + %2 = %3")
+                .arg(caption("lblHamartarA"), caption("lblHamartarB"), caption("lblHamartarS"));
+        if (const Control *overflow = find("lblOverflow"); overflow && overflow->visible())
+            sum += ", " + overflow->caption();
+        said << sum;
+    }
+    return said.join(QLatin1String(". "));
 }

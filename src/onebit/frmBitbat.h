@@ -31,6 +31,7 @@ protected:
     Words title() const override;
     Words windowName() const override;
     const QList<SpokenRow> &spokenRows() const override;
+    QString spokenNews() const override;
 
 private:
     void lblInput_Click(const QString &input);

@@ -1,5 +1,6 @@
 // What a screen reader is told about the one-bit trainer: its inputs, the
-// gates and, once shown, their outputs, the sum and the carry out.
+// gates and, once shown, their outputs, the sum and the carry out, which are
+// said together when a run shows them.
 
 #include "frmBitbat.h"
 
@@ -16,9 +17,9 @@ const QList<SpokenRow> &frmBitbat::spokenRows() const {
     constexpr ValueFrom caption = ValueFrom::Caption;
     static const QList<SpokenRow> rows{
         {"lblBitbat1|lblEgia1", R::StaticText, {}, caption},
-        {"lblA0", R::Button, {"A sarrera", "Entrada A"}, caption},
-        {"lblB0", R::Button, {"B sarrera", "Entrada B"}, caption},
-        {"lblC0", R::Button, {"Sarrerako eramana", "Acarreo de entrada"}, caption},
+        {"lblA0", R::CheckBox, {"A sarrera", "Entrada A"}, caption},
+        {"lblB0", R::CheckBox, {"B sarrera", "Entrada B"}, caption},
+        {"lblC0", R::CheckBox, {"Sarrerako eramana", "Acarreo de entrada"}, caption},
         {"imgAND", R::Graphic, {"AND atea 1", "Puerta AND 1"}},
         {"ImgAND2", R::Graphic, {"AND atea 2", "Puerta AND 2"}},
         {"ImgXOR", R::Graphic, {"XOR atea 1", "Puerta XOR 1"}},
@@ -33,4 +34,15 @@ const QList<SpokenRow> &frmBitbat::spokenRows() const {
         {"lblCout0", R::StaticText, {"Irteerako eramana", "Acarreo de salida"}, caption},
     };
     return rows;
+}
+
+QString frmBitbat::spokenNews() const {
+    QStringList result;
+    for (const char *output : {"lblS0", "lblCout0"}) {
+        const Control *c = find(QLatin1String(output));
+        if (!c || !c->visible())
+            return {};
+        result << spoken(*c).name;
+    }
+    return result.join(QLatin1String(", "));
 }

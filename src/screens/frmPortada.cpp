@@ -80,6 +80,10 @@ const QList<SpokenRow> &frmPortada::spokenRows() const {
     return rows;
 }
 
+QString frmPortada::keyboardStart() const {
+    return euskera == -1 ? QStringLiteral("imgIkur") : QStringLiteral("imgEsp");
+}
+
 void frmPortada::chooseLanguage(int16_t basque) {
     euskera = basque;
     program().aukera().show();

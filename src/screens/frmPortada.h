@@ -12,6 +12,9 @@ public:
 
     int16_t euskera = 0; // -1 Basque, 0 Spanish
 
+    // Back from the keyboard, the flag of the language in use has the focus.
+    QString keyboardStart() const override;
+
 protected:
     QList<Design> layout() const override;
     Words title() const override;

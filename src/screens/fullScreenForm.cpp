@@ -9,10 +9,11 @@ FullScreenForm::FullScreenForm(Program &program, const QString &name)
     onEscape({QStringLiteral("imgAurr"), QStringLiteral("imgAurr2")});
 }
 
-// The navigation icons, the logo, the credit and the work-in-progress signs.
+// The run button, the navigation icons, the logo, the credit and the work-in-progress signs.
 const QList<SpokenRow> &FullScreenForm::sharedRows() const {
     using R = QAccessible::Role;
     static const QList<SpokenRow> rows{
+        {"cmdBatu", R::Button, {}, ValueFrom::Action},
         {"imgEtxe", R::Button, {"Hasiera", "Inicio"}},
         {"imgAurr", R::Button, {"Atzera", "Atrás"}},
         {"imgAurr2", R::Button, {"Itzuli", "Volver"}},

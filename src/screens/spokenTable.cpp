@@ -8,6 +8,25 @@ SpokenRow::SpokenRow(const char *p, QAccessible::Role r, Words n, ValueFrom v, W
 
 namespace {
 
+// What a run button does, by its caption in either language.
+struct Action {
+    QStringList captions;
+    Words word;
+};
+const Action actions[] = {
+    {{"+"}, {"Batu", "Sumar"}},
+    {{"GELDITU", "PARAR"}, {"Gelditu", "Parar"}},
+    {{"SEGI", "SEGUIR"}, {"Segi", "Seguir"}},
+    {{"GARBITU", "LIMPIAR"}, {"Garbitu", "Limpiar"}},
+};
+
+QString actionOf(const QString &caption, bool basque) {
+    for (const Action &a : actions)
+        if (a.captions.contains(caption))
+            return a.word.in(basque);
+    return caption;
+}
+
 QString valueOf(const Control &c, ValueFrom from) {
     const QString caption = c.caption().simplified();
     switch (from) {
@@ -18,6 +37,7 @@ QString valueOf(const Control &c, ValueFrom from) {
         return equals < 0 ? QString() : caption.mid(equals + 1).trimmed();
     }
     case ValueFrom::None:
+    case ValueFrom::Action:
         break;
     }
     return {};
@@ -32,6 +52,10 @@ Spoken spokenFrom(const QList<SpokenRow> &rows, const Control &c, bool basque,
         if (!m.hasMatch())
             continue;
         Spoken s{row.role, {}, valueOf(c, row.value)};
+        if (row.value == ValueFrom::Action) {
+            s.name = actionOf(c.caption().simplified(), basque);
+            return s;
+        }
         if (!row.name.basque) {
             s.name = s.value;
             return s;
@@ -39,7 +63,7 @@ Spoken spokenFrom(const QList<SpokenRow> &rows, const Control &c, bool basque,
         s.name = row.name.in(basque);
         if (m.lastCapturedIndex() >= 1)
             s.name = s.name.arg(index(m.captured(1).toInt()));
-        if (!s.value.isEmpty())
+        if (!s.value.isEmpty() && !s.toggle())
             s.name += row.join.in(basque) + s.value;
         return s;
     }

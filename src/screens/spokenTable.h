@@ -19,8 +19,9 @@ struct Words {
 };
 
 // Where a control's value comes from: nowhere, its caption, or the digit a
-// block writes after "=".
-enum class ValueFrom { None, Caption, AfterEquals };
+// block writes after "=".  A run button's name is what its caption does, in a
+// word of the chosen language.
+enum class ValueFrom { None, Caption, AfterEquals, Action };
 
 struct SpokenRow {
     // The whole control name; a number it captures is the control's index,
@@ -31,6 +32,7 @@ struct SpokenRow {
     QRegularExpression pattern;
     QAccessible::Role role;
     Words name; // none: the value is the name
+                // (a toggle's name never holds its value: its state does)
     ValueFrom value;
     Words join; // between the name and the value, when there is a value
 };

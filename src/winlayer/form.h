@@ -160,8 +160,13 @@ public:
     bool handlesPointer(const QString &name) const { return moves.contains(name); }
     const QStringList &escapeControls() const { return escapes; }
     const QString &defaultButton() const { return enterButton; }
+    // The control a window reached from the keyboard starts on; none: the first.
+    virtual QString keyboardStart() const { return {}; }
     virtual Spoken spoken(const Control &) const { return {}; }
     virtual QString spokenTitle() const { return windowStyle.caption; }
+    // What the window has just shown that a screen reader should say on its
+    // own (a result, a finished step); empty while there is nothing to say.
+    virtual QString spokenNews() const { return {}; }
 
 signals:
     void loadedChanged(bool loaded);

@@ -42,6 +42,8 @@ protected:
 // The window of the program that last had the keyboard, or was last shown and
 // is to get it (the platform may take it away before it tells of the hiding).
 QPointer<QWidget> lastActive;
+// Whether the last thing the person used was the keyboard, in any window.
+bool keyboardInUse = false;
 
 bool usesKeyboard(int key) {
     switch (key) {
@@ -130,6 +132,13 @@ bool KeyboardFocus::move(bool forward) {
     if (!f)
         return false;
     Control *now = focused();
+    // Qt moves the focus on from a widget being disabled: the window holds it.
+    if (now && now->widget() && now->widget()->hasFocus() && !now->enabled()) {
+        current = now->name();
+        surface.setFocus(Qt::OtherFocusReason);
+        placeRing();
+        return true;
+    }
     QList<Control *> all;
     for (Control *c : f->controls())
         if (c == now || reachable(*c))
@@ -162,11 +171,63 @@ void KeyboardFocus::focusOn(Control &c) {
         surface.setFocus(Qt::TabFocusReason);
     current = target->name();
     follow(target);
-    if (QAccessible::isActive() && !target->widget()) {
-        QAccessibleEvent e(target, QAccessible::Focus);
+    if (!target->widget())
+        announce(*target);
+    placeRing();
+}
+
+void KeyboardFocus::announce(Control &c) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent e(&c, QAccessible::Focus);
         QAccessible::updateAccessibility(&e);
     }
-    placeRing();
+}
+
+// A widget enabled again that the window held the keyboard for gets it back.
+void KeyboardFocus::keptFocusBack(QWidget *w) {
+    Form *f = live();
+    Control *c = f ? f->find(current) : nullptr;
+    if (c && c->widget() == w && w->isEnabled() && w->isVisible() &&
+        surface.focusWidget() == &surface)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// The keyboard comes to the window: from the keyboard with nothing focused,
+// the first control (or the one the window names) gets the focus; the control
+// that has it is said again.
+void KeyboardFocus::windowActivated() {
+    Form *f = live();
+    if (!f)
+        return;
+    Control *now = focused();
+    if (keyboardInUse && (!now || !reachable(*now))) {
+        if (Control *start = f->find(f->keyboardStart()); start && reachable(*start))
+            focusOn(*start);
+        else
+            move(true);
+        return;
+    }
+    if (now && !now->widget())
+        announce(*now);
+}
+
+// The arrows in a frame of options choose the one before or after, in reading
+// order, and the focus goes with the choice.
+bool KeyboardFocus::chooseOption(Control &option, bool forward) {
+    Form &f = option.form();
+    QList<Control *> options;
+    for (Control *o : f.controls())
+        if (o->kind() == Kind::Option && o->props().container == option.props().container &&
+            o->clickable())
+            options.append(o);
+    options = inReadingOrder(options);
+    const qsizetype i = options.indexOf(&option) + (forward ? 1 : -1);
+    if (i < 0 || i >= options.size())
+        return true;
+    Control &next = *options.at(i);
+    f.click(next.name());
+    focusOn(next);
+    return true;
 }
 
 // The ring goes with the control when it moves, hides or shows.
@@ -208,10 +269,12 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        return move(false);
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        return move(true);
+    case Qt::Key_Down: {
+        const bool forward = e->key() == Qt::Key_Right || e->key() == Qt::Key_Down;
+        Control *c = focused();
+        return c && c->kind() == Kind::Option ? chooseOption(*c, forward) : move(forward);
+    }
     case Qt::Key_Space:
     case Qt::Key_Enter:
     case Qt::Key_Return:
@@ -239,7 +302,9 @@ QRect KeyboardFocus::ringRect() const {
 void KeyboardFocus::placeRing() {
     Form *f = live();
     Control *c = focused();
-    if (!f || !c || !keyboardInUse || !reachable(*c)) {
+    // A control disabled while it has the focus keeps its ring.
+    const bool kept = c && f->isVisible() && c->visible() && onWindow(*c) && !c->enabled();
+    if (!f || !c || !keyboardInUse || !(reachable(*c) || kept)) {
         ring->hide();
         return;
     }
@@ -278,7 +343,8 @@ void KeyboardFocus::passKeyboardOn() {
 bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
     const QEvent::Type type = e->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Resize &&
-        type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate)
+        type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate &&
+        type != QEvent::FocusIn && type != QEvent::EnabledChange)
         return false;
     auto *w = qobject_cast<QWidget *>(watchedObject);
     if (!w || w->window() != &surface)
@@ -288,7 +354,32 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
     if (type == QEvent::WindowActivate || type == QEvent::Hide) {
         if (w == &surface && type == QEvent::Hide)
             passKeyboardOn();
+        if (w == &surface && type == QEvent::WindowActivate)
+            windowActivated();
         return false;
+    }
+    if (type == QEvent::EnabledChange) {
+        keptFocusBack(w);
+        return false;
+    }
+    if (type == QEvent::FocusIn && w != &surface) {
+        if (Form *f = live())
+            for (Control *c : f->controls())
+                if (c->widget() == w)
+                    current = c->name();
+        placeRing();
+        return false;
+    }
+    // The arrows on an option are the window's, not the option's own.
+    if (type == QEvent::KeyPress && w != &surface) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        Control *c = focused();
+        const int k = key->key();
+        if (c && c->kind() == Kind::Option && !key->modifiers() &&
+            (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down)) {
+            keyboardInUse = true;
+            return keyPress(key);
+        }
     }
     if (type == QEvent::MouseButtonPress)
         keyboardInUse = false;

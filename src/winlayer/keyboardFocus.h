@@ -8,6 +8,13 @@
 // Moving the focus onto a control is moving the pointer onto it: whatever
 // hovering shows, the focus shows too, and the focus then stands on the
 // control that the hovering brought out at that spot.
+//
+// The focus is never lost: a control disabled while it has the focus keeps it
+// (the window holds the keyboard for it) and has it again, announced, once it
+// is enabled; a window reached from the keyboard starts on its first control
+// (or the one it names); a window the keyboard comes back to announces the
+// control that has the focus.  In a frame of options the arrows choose the
+// option, and the focus goes with the choice.
 
 #include <QObject>
 #include <QPointer>
@@ -48,11 +55,14 @@ private:
     void follow(Control *c);
     void placeRing();
     void passKeyboardOn();
+    void keptFocusBack(QWidget *w);
+    void windowActivated();
+    bool chooseOption(Control &option, bool forward);
+    void announce(Control &c);
 
     FormSurface &surface;
     QPointer<Form> form;
     QString current;
     QPointer<Control> watched;
-    bool keyboardInUse = false;
     QWidget *ring;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// What a screen reader is told about a control: its role, its name (with its
-// value, as it is read out) and its value alone.  A control with no role is
+// What a screen reader is told about a control: its role, its name and the
+// value it holds.  A toggle (a check box) says its value as its state, checked
+// at 1; any other control says it within its name.  A control with no role is
 // not shown to assistive technology at all.
 
 #include <QAccessible>
@@ -12,5 +13,7 @@ struct Spoken {
     QString value;
 
     bool exposed() const { return role != QAccessible::NoRole; }
+    bool toggle() const { return role == QAccessible::CheckBox; }
+    bool checked() const { return toggle() && value == QLatin1String("1"); }
     bool operator==(const Spoken &) const = default;
 };

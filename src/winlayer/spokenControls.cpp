@@ -16,9 +16,7 @@ Spoken spokenOf(const Control &c) {
 }
 
 // A painted control.
-class ControlAccessible : public QAccessibleInterface,
-                          public QAccessibleActionInterface,
-                          public QAccessibleValueInterface {
+class ControlAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     explicit ControlAccessible(Control *c) : control(c) {}
 
@@ -43,7 +41,7 @@ public:
         if (!isValid())
             return {};
         const Spoken s = spokenOf(*control);
-        return t == QAccessible::Name ? s.name : t == QAccessible::Value ? s.value : QString();
+        return t == QAccessible::Name ? s.name : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
@@ -61,39 +59,73 @@ public:
         if (!isValid())
             return s;
         const Form &f = control->form();
+        const Spoken said = spokenOf(*control);
+        s.checkable = said.toggle();
+        s.checked = said.checked();
         s.invisible = !control->visible() || !f.isVisible();
         s.disabled = !control->enabled();
         s.focusable = KeyboardFocus::reachable(*control);
         const auto *surface = dynamic_cast<const FormSurface *>(f.window());
-        s.focused = surface && surface->keyboard().focused() == control;
+        // Only the active window's focus is the focus.
+        s.focused =
+            surface && surface->isActiveWindow() && surface->keyboard().focused() == control;
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ActionInterface && role() == QAccessible::Button)
+        const QAccessible::Role r = role();
+        if (t == QAccessible::ActionInterface &&
+            (r == QAccessible::Button || r == QAccessible::CheckBox))
             return static_cast<QAccessibleActionInterface *>(this);
-        if (t == QAccessible::ValueInterface && !text(QAccessible::Value).isEmpty())
-            return static_cast<QAccessibleValueInterface *>(this);
         return nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override {
+        return {role() == QAccessible::CheckBox ? toggleAction() : pressAction()};
+    }
     void doAction(const QString &action) override {
-        if (action == pressAction() && isValid())
+        if (actionNames().contains(action) && isValid())
             KeyboardFocus::press(control->form(), control->name());
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-    QVariant currentValue() const override { return text(QAccessible::Value).toDouble(); }
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
 
 private:
     QPointer<Control> control;
 };
 
-// The window, whose children are its exposed controls.
+// The window's news: shown while there is some, named by it.
+class NewsAccessible : public QAccessibleInterface {
+public:
+    explicit NewsAccessible(SpokenNews *n) : news(n) {}
+
+    bool isValid() const override { return news; }
+    QObject *object() const override { return news; }
+    QWindow *window() const override { return news ? news->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override {
+        return news ? QAccessible::queryAccessibleInterface(news->window()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return news && t == QAccessible::Name ? news->text : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        return news ? QRect(news->window()->mapToGlobal(QPoint()), QSize(1, 1)) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !news || news->text.isEmpty() || !news->window()->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<SpokenNews> news;
+};
+
+// The window, whose children are its exposed controls and its news.
 class SurfaceAccessible : public QAccessibleWidget {
 public:
     explicit SurfaceAccessible(FormSurface *s)
@@ -122,6 +154,11 @@ private:
         if (const Form *f = surface ? surface->shownForm() : nullptr)
             for (Control *c : exposedControls(*f))
                 all.append(c->widget() ? static_cast<QObject *>(c->widget()) : c);
+        if (surface)
+            if (auto *news =
+                    surface->findChild<SpokenNews *>(QString(), Qt::FindDirectChildrenOnly);
+                news && !news->text.isEmpty())
+                all.append(news);
         return all;
     }
 
@@ -132,6 +169,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
     if (className == QLatin1String("Control"))
         if (auto *c = qobject_cast<Control *>(object))
             return new ControlAccessible(c);
+    if (className == QLatin1String("SpokenNews"))
+        return new NewsAccessible(static_cast<SpokenNews *>(object));
     if (className == QLatin1String("QWidget"))
         if (auto *s = dynamic_cast<FormSurface *>(object))
             return new SurfaceAccessible(s);
@@ -151,7 +190,12 @@ QList<Control *> exposedControls(const Form &form) {
     return inReadingOrder(shown);
 }
 
-SpokenControls::SpokenControls(FormSurface &s, Form &f) : QObject(&s), surface(s), form(&f) {
+SpokenNews::SpokenNews(QWidget *w) : QObject(w), shownOn(w) {
+    setObjectName(QStringLiteral("news"));
+}
+
+SpokenControls::SpokenControls(FormSurface &s, Form &f)
+    : QObject(&s), surface(s), form(&f), news(new SpokenNews(&s)) {
     static const bool installed = (QAccessible::installFactory(factory), true);
     Q_UNUSED(installed);
     s.installEventFilter(this);
@@ -187,6 +231,11 @@ bool SpokenControls::eventFilter(QObject *watched, QEvent *e) {
 void SpokenControls::changed(Control *c) {
     if (!QAccessible::isActive() || !live())
         return;
+    // The news is looked at once the handler that changed the controls is done.
+    if (!newsDue) {
+        newsDue = true;
+        QMetaObject::invokeMethod(this, &SpokenControls::tellNews, Qt::QueuedConnection);
+    }
     const Spoken now = spokenOf(*c), was = said.value(c);
     if (now == was)
         return;
@@ -205,8 +254,23 @@ void SpokenControls::changed(Control *c) {
         QAccessibleEvent e(c, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&e);
     }
-    if (now.value != was.value) {
-        QAccessibleValueChangeEvent e(c, now.value);
+    if (now.checked() != was.checked()) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent e(c, checked);
         QAccessible::updateAccessibility(&e);
     }
+}
+
+void SpokenControls::tellNews() {
+    newsDue = false;
+    const Form *f = live();
+    const QString now = f && f->isVisible() ? f->spokenNews() : QString();
+    if (now == news->text)
+        return;
+    news->text = now;
+    if (now.isEmpty())
+        return;
+    QAccessibleEvent e(news, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&e);
 }

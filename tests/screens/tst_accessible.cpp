@@ -40,6 +40,12 @@ void record(QAccessibleEvent *e) {
         QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(e->type()));
     if (e->type() == QAccessible::ValueChanged)
         text += ' ' + static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
+    if (e->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked)
+        text += e->accessibleInterface()->state().checked ? " checked" : " unchecked";
+    if (QAccessibleInterface *i = e->accessibleInterface();
+        i && i->role() == QAccessible::Notification)
+        text += ": " + i->text(QAccessible::Name);
     heard << text;
 }
 
@@ -113,14 +119,14 @@ void tst_accessible::controls_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("checked");
     const auto row = [](const char *place, const char *control, QAccessible::Role role,
-                        const char *name, const char *value = "") {
+                        const char *name, const char *checked = "") {
         QTest::addRow("%s %s", place, control)
-            << place << control << role << QString::fromUtf8(name) << QString::fromUtf8(value);
+            << place << control << role << QString::fromUtf8(name) << QString::fromUtf8(checked);
     };
     using R = QAccessible::Role;
-    row("notice", "lblOharra", R::StaticText, "OHARRA: / AVISO:", "OHARRA: / AVISO:");
+    row("notice", "lblOharra", R::StaticText, "OHARRA: / AVISO:");
     row("notice", "imgInf", R::Graphic, "Informazioa / Información");
     row("notice", "cmdOnartu1", R::Button, "Onartu / Aceptar");
     row("notice", "cmdMantendu", R::Button, "Resoluzioa mantendu / Mantener la resolución");
@@ -128,7 +134,7 @@ void tst_accessible::controls_data() {
     row("cover", "imgIkur", R::Button, "Euskara");
     row("cover", "imgEsp", R::Button, "Español");
     row("cover", "imgBukatu", R::Button, "Irten / Salir");
-    row("cover", "lblEuskaraz", R::StaticText, "EUSKARAZ", "EUSKARAZ");
+    row("cover", "lblEuskaraz", R::StaticText, "EUSKARAZ");
     row("menu/eu", "cmdBitbat1", R::Button, "bit bateko ozmaila");
     row("menu/eu", "imgEtxe", R::Button, "Hasiera");
     row("menu/eu", "imgAurr", R::Button, "Atzera");
@@ -138,38 +144,44 @@ void tst_accessible::controls_data() {
     row("menu/es", "imgEtxe", R::Button, "Inicio");
     row("menu/es", "imgAurr", R::Button, "Atrás");
     row("menu/es", "imgBukatu", R::Button, "Salir");
-    row("menu/es", "lblNBit1", R::StaticText, "sumador de n bits", "sumador de n bits");
-    row("chooser/eu", "Option2", R::RadioButton, "3 bitetakoa");
+    row("menu/es", "lblNBit1", R::StaticText, "sumador de n bits");
+    row("chooser/eu", "Option2", R::RadioButton, "3 bitetakoa", "no");
+    row("chooser/eu", "Option1", R::RadioButton, "2 bitetakoa", "yes");
     row("chooser/eu", "cmdOnartu", R::Button, "Onartu");
-    row("chooser/es", "Option2", R::RadioButton, "de 3 bits");
+    row("chooser/es", "Option2", R::RadioButton, "de 3 bits", "no");
     row("chooser/es", "cmdOnartu", R::Button, "Aceptar");
-    row("onebit/eu", "lblA0", R::Button, "A sarrera: 0", "0");
-    row("onebit/eu", "lblC0", R::Button, "Sarrerako eramana: 0", "0");
+    row("onebit/eu", "lblA0", R::CheckBox, "A sarrera", "no");
+    row("onebit/eu", "lblC0", R::CheckBox, "Sarrerako eramana", "no");
     row("onebit/eu", "ImgXor2", R::Graphic, "XOR atea 2");
-    row("onebit/eu", "cmdBatu", R::Button, "+");
-    row("onebit/es", "lblB0", R::Button, "Entrada B: 0", "0");
+    row("onebit/eu", "cmdBatu", R::Button, "Batu");
+    row("onebit/es", "lblB0", R::CheckBox, "Entrada B", "no");
+    row("onebit/es", "cmdBatu", R::Button, "Sumar");
     row("onebit/es", "ImgOR", R::Graphic, "Puerta OR");
-    row("onebit/es", "lblEgia1", R::StaticText, "tabla de casos", "tabla de casos");
+    row("onebit/es", "lblEgia1", R::StaticText, "tabla de casos");
     row("drilldown/eu", "imgAurr2", R::Button, "Itzuli");
     row("drilldown/es", "imgAurr2", R::Button, "Volver");
-    row("drilldown/es", "lblA0", R::Button, "Entrada A: 0", "0");
-    row("nbit/eu", "lblA1", R::Button, "A bit 0: 0", "0");
-    row("nbit/eu", "lblB3", R::Button, "B bit 2: 0", "0");
+    row("drilldown/es", "lblA0", R::CheckBox, "Entrada A", "no");
+    row("nbit/eu", "lblA1", R::CheckBox, "A bit 0", "no");
+    row("nbit/eu", "lblB3", R::CheckBox, "B bit 2", "no");
     row("nbit/eu", "lblBatura2", R::Button, "Etapa 1");
-    row("nbit/eu", "lblHamartarA", R::StaticText, "A hamartarrez: 0", "0");
-    row("nbit/eu", "lblDenb", R::StaticText, "Denbora: 0", "0");
+    row("nbit/eu", "lblHamartarA", R::StaticText, "A hamartarrez: 0");
+    row("nbit/eu", "lblDenb", R::StaticText, "Denbora: 0");
     row("nbit/eu", "lblBat", R::Button, "Emaitzak, denbora-diagrama");
-    row("nbit/eu", "lblCin0", R::StaticText, "Sarrerako eramana: 0", "0");
-    row("nbit/es", "lblA3", R::Button, "A bit 2: 0", "0");
+    row("nbit/eu", "lblCin0", R::StaticText, "Sarrerako eramana: 0");
+    row("nbit/es", "lblA3", R::CheckBox, "A bit 2", "no");
+    row("nbit/es", "cmdBatu", R::Button, "Sumar");
     row("nbit/es", "lblBatura1", R::Button, "Etapa 0");
-    row("nbit/es", "lblHamartarS", R::StaticText, "S en decimal: 0", "0");
+    row("nbit/es", "lblHamartarS", R::StaticText, "S en decimal: 0");
     row("nbit/es", "cmdPausoka", R::Button, "A PASOS");
     row("nbit/es", "lblS0", R::StaticText, "s0");
     row("nbit/es", "lblC1", R::StaticText, "C1");
+    row("nbit/es", "lblC3", R::StaticText, "C3");
+    row("nbit/eu", "lblS3", R::StaticText, "ov"); // the carry out, after s2 at 3 bits
+    row("nbit8/eu", "lblOv", R::StaticText, "ov");
+    row("nbit8/eu", "lblS7", R::StaticText, "s7");
     row("chart/eu", "lblBalioak", R::StaticText,
-        "T S0 S1 S2 S3 S4 S5 S6 S7 C0 C1 C2 C3 C4 C5 C6 C7",
         "T S0 S1 S2 S3 S4 S5 S6 S7 C0 C1 C2 C3 C4 C5 C6 C7");
-    row("chart/eu", "lb(1)", R::StaticText, "Denbora: 2", "2");
+    row("chart/eu", "lb(1)", R::StaticText, "Denbora: 2");
     row("chart/eu", "lbl(1)", R::StaticText, "Baturak, 1. errenkada");
     row("chart/es", "lblC(1)", R::StaticText, "Acarreos, fila 1");
 }
@@ -180,15 +192,21 @@ void tst_accessible::controls() {
     QFETCH(QString, control);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
-    QFETCH(QString, value);
+    QFETCH(QString, checked);
     Harness h(screenFor(place));
     Form &f = reach(h, place);
     QAccessibleInterface *c = accessible(f, control);
     QVERIFY(c && c->isValid());
     QCOMPARE(c->role(), role);
     QCOMPARE(c->text(QAccessible::Name), name);
-    if (!f.ctl(control).widget())
-        QCOMPARE(c->text(QAccessible::Value), value);
+    // A toggle says its value as its state; nothing offers a value to change.
+    QCOMPARE(c->state().checkable, !checked.isEmpty());
+    QCOMPARE(c->state().checked, checked == "yes");
+    QVERIFY(!c->valueInterface());
+    // Only what can be pressed offers an action.
+    const bool pressable = role == QAccessible::Button || role == QAccessible::CheckBox ||
+                           role == QAccessible::RadioButton;
+    QCOMPARE(c->actionInterface() != nullptr, pressable);
     QAccessibleInterface *window = c->parent();
     while (window && window->object() != f.window())
         window = window->parent();
@@ -214,6 +232,12 @@ void tst_accessible::unseen_data() {
                                            << "lblOverflow";
     QTest::newRow("carry value, hidden") << "nbit"
                                          << "lblEm1";
+    QTest::newRow("sum digit of no column at 3 bits") << "nbit"
+                                                      << "lblS4";
+    QTest::newRow("carry digit of no column at 3 bits") << "nbit"
+                                                        << "lblC4";
+    QTest::newRow("overflow digit unused at 3 bits") << "nbit"
+                                                     << "lblOv";
     QTest::newRow("block outline") << "nbit"
                                    << "shpBatura1";
     QTest::newRow("chart row beyond the window") << "chart"
@@ -245,50 +269,81 @@ void tst_accessible::readingOrder() {
     QVERIFY(all.indexOf("cmdBatu") < all.indexOf("lblBat"));
 }
 
+// Each change sends what a screen reader presents: a toggle its checked state,
+// a readout its name, a shown or hidden control its showing; a finished run or
+// step its news, once.  No change sends a value.
 void tst_accessible::changesAnnounced_data() {
     QTest::addColumn<QString>("place");
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("actions");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("bit toggled") << "nbit"
                                  << "click lblA2"
-                                 << QStringList{"lblA2 NameChanged", "lblA2 ValueChanged 1",
-                                                "lblHamartarA ValueChanged 2",
-                                                "lblHamartarS ValueChanged 2"};
-    QTest::newRow("input toggled")
+                                 << QStringList{"lblA2 StateChanged checked",
+                                                "lblHamartarA NameChanged",
+                                                "lblHamartarS NameChanged"};
+    QTest::newRow("input toggled twice")
         << "onebit"
-        << "click lblB0" << QStringList{"lblB0 NameChanged", "lblB0 ValueChanged 1"};
+        << "click lblB0; click lblB0"
+        << QStringList{"lblB0 StateChanged checked", "lblB0 StateChanged unchecked"};
     QTest::newRow("gate output shown") << "onebit"
                                        << "run 6" << QStringList{"lblXOR ObjectShow"};
+    QTest::newRow("one-bit result")
+        << "onebit"
+        << "click lblA0; run 14"
+        << QStringList{"cmdBatu NameChanged", "news ObjectShow: S batura: 1, Irteerako eramana: 0"};
+    QTest::newRow("one-bit result, Spanish")
+        << "onebit/es"
+        << "click lblC0; click lblB0; run 14"
+        << QStringList{"news ObjectShow: Suma S: 0, Acarreo de salida: 1"};
     QTest::newRow("run step") << "nbit"
                               << "run 2"
-                              << QStringList{"lblDenb ValueChanged 1", "lblDenb NameChanged",
-                                             "lblBatura1 ObjectHide"};
+                              << QStringList{"lblDenb NameChanged", "lblBatura1 ObjectHide"};
     QTest::newRow("block computed")
         << "nbit"
-        << "run 3" << QStringList{"lblBatura1 ObjectShow", "lblS0 ValueChanged 0"};
+        << "run 3" << QStringList{"lblBatura1 ObjectShow", "lblS0 NameChanged"};
+    QTest::newRow("n-bit sum with overflow")
+        << "nbit"
+        << "click lblA1; click lblA2; click lblA3; click lblB1; run 7"
+        << QStringList{"news ObjectShow: 7 + 1 = 8, OVERFLOW"};
+    QTest::newRow("n-bit steps")
+        << "nbit/es"
+        << "click lblA1; click cmdPausoka; click cmdBatu; click cmdBatu; click cmdBatu"
+        << QStringList{"news ObjectShow: Etapa 0, suma 1, acarreo 0"};
+    QTest::newRow("n-bit last step and sum")
+        << "nbit"
+        << "click lblA2; click lblB2; click cmdPausoka; click cmdBatu; click cmdBatu; "
+           "click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu"
+        << QStringList{"news ObjectShow: Etapa 0, batura 0, eramana 0",
+                       "news ObjectShow: Etapa 1, batura 0, eramana 1",
+                       "news ObjectShow: Etapa 2, batura 1, eramana 0. 2 + 2 = 4"};
     QTest::newRow("focus") << "nbit"
                            << "tab lblA3" << QStringList{"lblA3 Focus"};
 }
 
 void tst_accessible::changesAnnounced() {
     QFETCH(QString, place);
-    QFETCH(QString, action);
+    QFETCH(QString, actions);
     QFETCH(QStringList, expected);
     Harness h;
     Form &f = reach(h, place);
-    const QString what = action.section(' ', 0, 0), arg = action.section(' ', 1);
     heard.clear();
-    if (what == "click") {
-        QVERIFY(f.click(arg));
-    } else if (what == "tab") {
-        QVERIFY(tabTo(f, arg));
-    } else {
-        QVERIFY(f.click("cmdBatu"));
-        for (int i = 0; i < arg.toInt(); ++i)
-            f.ctl("Timer1").tick();
+    for (const QString &action : actions.split(QStringLiteral("; "))) {
+        const QString what = action.section(' ', 0, 0), arg = action.section(' ', 1);
+        if (what == "click") {
+            QVERIFY(f.click(arg));
+        } else if (what == "tab") {
+            QVERIFY(tabTo(f, arg));
+        } else {
+            QVERIFY(f.click("cmdBatu"));
+            for (int i = 0; i < arg.toInt(); ++i)
+                f.ctl("Timer1").tick();
+        }
+        QCoreApplication::sendPostedEvents(); // the news comes once the handler is done
     }
     for (const QString &e : expected)
         QVERIFY2(heard.contains(e), qPrintable(e + " not in " + heard.join(", ")));
+    QCOMPARE(heard.filter(QStringLiteral("news ")), expected.filter(QStringLiteral("news ")));
+    QVERIFY2(heard.filter(QStringLiteral("ValueChanged")).isEmpty(), qPrintable(heard.join(", ")));
 }
 
 // Assistive technology presses as a click would, and is refused as a click is.
@@ -305,13 +360,16 @@ void tst_accessible::pressAction() {
     Harness n;
     Form &nbit = reach(n, "nbit");
     QAccessibleInterface *bit = accessible(nbit, "lblA1");
-    bit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(bit->text(QAccessible::Value), QStringLiteral("1"));
-    QCOMPARE(accessible(nbit, "lblHamartarA")->valueInterface()->currentValue().toInt(), 1);
+    QCOMPARE(bit->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::toggleAction()});
+    bit->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(bit->state().checked);
+    QCOMPARE(accessible(nbit, "lblHamartarA")->text(QAccessible::Name),
+             QStringLiteral("A hamartarrez: 1"));
     QVERIFY(nbit.click("cmdBatu"));
     QVERIFY(bit->state().disabled);
-    bit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(bit->text(QAccessible::Value), QStringLiteral("1"));
+    bit->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(bit->state().checked);
 }
 
 QTEST_MAIN(tst_accessible)

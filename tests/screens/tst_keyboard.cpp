@@ -9,6 +9,8 @@
 #include "winlayer/formSurface.h"
 #include "winlayer/keyboardFocus.h"
 
+#include <QAccessible>
+#include <QKeySequence>
 #include <QTest>
 
 namespace {
@@ -65,6 +67,8 @@ private slots:
     void keyboardPassedOn();
     void focusRing_data();
     void focusRing();
+    void focusNeverLost_data();
+    void focusNeverLost();
 };
 
 void tst_keyboard::tabOrder_data() {
@@ -286,13 +290,23 @@ void tst_keyboard::chooserOptions() {
     Form &chooser = reach(h, "chooser");
     QVERIFY(chooser.click("Option3"));
     QVERIFY(activate(chooser)); // the arrows move between the options of the active window
-    key(chooser, Qt::Key_Tab);
-    QCOMPARE(focusedName(chooser), QStringLiteral("Option3"));
+    QVERIFY(tabTo(chooser, "Option3"));
     key(chooser, Qt::Key_Down);
     key(chooser, Qt::Key_Down);
     key(chooser, Qt::Key_Up);
     QCOMPARE(focusedName(chooser), QStringLiteral("Option4"));
     QVERIFY(chooser.ctl("Option4").value());
+    // Left and Right choose as Up and Down do; the ring goes with the choice.
+    key(chooser, Qt::Key_Right);
+    key(chooser, Qt::Key_Right);
+    key(chooser, Qt::Key_Left);
+    QCOMPARE(focusedName(chooser), QStringLiteral("Option5"));
+    QVERIFY(chooser.ctl("Option5").value());
+    key(chooser, Qt::Key_Left);
+    QCOMPARE(focusedName(chooser), QStringLiteral("Option4"));
+    const QRect ring = dynamic_cast<FormSurface *>(chooser.window())->keyboard().ringRect();
+    QVERIFY(ring.contains(chooser.ctl("Option4").widget()->geometry().center() +
+                          chooser.ctl("Option4").widget()->parentWidget()->pos()));
     key(chooser, Qt::Key_Enter);
     QVERIFY(h.form("frmNbit").isVisible());
     QVERIFY(!chooser.isVisible());
@@ -369,6 +383,90 @@ void tst_keyboard::focusRing() {
     QTest::mouseClick(f.window(), Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY(keys.ringRect().isEmpty());
     QCOMPARE(rendered(f), untouched);
+}
+
+// Steps from the keyboard ("tab NAME", "key Space", "tick N" of the active
+// window's timer, "wait" for a window to be active), then the active window and
+// the control that has the focus there, ringed; only that control is focused
+// for a screen reader (none while the run button is disabled: the window holds
+// the keyboard for it).
+void tst_keyboard::focusNeverLost_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("n-bit run") << "nbit"
+                               << "tab lblA1; key Space; tab cmdBatu; key Space; tick 3"
+                               << "frmNbit cmdBatu";
+    QTest::newRow("n-bit run ended") << "nbit"
+                                     << "tab cmdBatu; key Space; tick 7"
+                                     << "frmNbit cmdBatu";
+    QTest::newRow("one-bit run paused") << "onebit"
+                                        << "tab cmdBatu; key Space; tick 2; key Space"
+                                        << "frmBitbat cmdBatu";
+    QTest::newRow("menu reached from the cover") << "cover"
+                                                 << "tab imgSIkur; key Space"
+                                                 << "frmAukera cmdBitbat1";
+    QTest::newRow("Escape to the cover, Spanish") << "menu/es"
+                                                  << "key Tab; key Escape"
+                                                  << "frmPortada imgSesp";
+    QTest::newRow("Escape to the cover, Basque") << "menu/eu"
+                                                 << "key Tab; key Escape"
+                                                 << "frmPortada imgSIkur";
+    QTest::newRow("chart put away") << "nbit"
+                                    << "tab lblBat; key Space; wait frmBalioak; key Escape"
+                                    << "frmNbit lblBat";
+    QTest::newRow("stage returned") << "nbit"
+                                    << "tab lblBatura2; key Space; wait frmBitbat; key Escape"
+                                    << "frmNbit lblBatura2";
+}
+
+void tst_keyboard::focusNeverLost() {
+    QFETCH(QString, place);
+    QFETCH(QString, steps);
+    QFETCH(QString, focus);
+    Harness h;
+    Form *f = &reach(h, place);
+    QVERIFY(activate(*f));
+    const auto active = [&]() -> Form * {
+        for (Form *w : h.program.forms())
+            if (w->isVisible() && w->window()->isActiveWindow())
+                return w;
+        return nullptr;
+    };
+    for (const QString &step : steps.split(QStringLiteral("; "))) {
+        const QString what = step.section(' ', 0, 0), arg = step.section(' ', 1);
+        if (what == "tab") {
+            QVERIFY2(tabTo(*f, arg), qPrintable(arg));
+        } else if (what == "tick") {
+            for (int i = 0; i < arg.toInt(); ++i)
+                f->ctl("Timer1").tick();
+        } else if (what == "wait") {
+            QTRY_COMPARE(active() ? active()->name() : QString(), arg);
+        } else {
+            const int k = QKeySequence::fromString(arg)[0].key();
+            key(*f, Qt::Key(k));
+        }
+        QTRY_VERIFY(active());
+        f = active();
+    }
+    const QString window = focus.section(' ', 0, 0), control = focus.section(' ', 1);
+    QTRY_COMPARE(active()->name(), window);
+    QTRY_COMPARE(focusedName(*f), control);
+    const Control &c = f->ctl(control);
+    if (c.widget())
+        QCOMPARE(c.widget()->hasFocus(), c.enabled());
+    QVERIFY(!dynamic_cast<FormSurface *>(f->window())->keyboard().ringRect().isEmpty());
+    // One control focused in all the program's windows.
+    QStringList focused;
+    for (Form *w : h.program.forms())
+        if (w->isVisible())
+            for (Control *each : w->controls()) {
+                QAccessibleInterface *i = QAccessible::queryAccessibleInterface(
+                    each->widget() ? static_cast<QObject *>(each->widget()) : each);
+                if (i && i->state().focused)
+                    focused << w->name() + ' ' + each->name();
+            }
+    QCOMPARE(focused, c.enabled() ? QStringList{focus} : QStringList());
 }
 
 QTEST_MAIN(tst_keyboard)
