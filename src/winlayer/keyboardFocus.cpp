@@ -207,8 +207,16 @@ void KeyboardFocus::windowActivated() {
             move(true);
         return;
     }
+    // Said after the window's own activation, which a screen reader hears as a
+    // move of the focus to the window.
     if (now && !now->widget())
-        announce(*now);
+        QMetaObject::invokeMethod(
+            this,
+            [this, c = QPointer<Control>(now)] {
+                if (c && focused() == c)
+                    announce(*c);
+            },
+            Qt::QueuedConnection);
 }
 
 // The arrows in a frame of options choose the one before or after, in reading

@@ -7,7 +7,7 @@
     screenreader.py key-to NAME KEY        presses Tab until the control whose name starts
                                            with NAME has the focus, then KEY (xdotool)
     screenreader.py value NAME             prints the value of the control whose name starts
-                                           with NAME
+                                           with NAME (what its name says after ": ")
 
 Names are looked for in the shown windows of the application "ozmaila"; every
 wait is bounded.
@@ -91,7 +91,7 @@ def main(argv):
             time.sleep(0.1)
         sys.exit(f"FAIL: Tab never reached {name!r}")
     elif command == "value":
-        print(int(control(args[0], prefix=True).queryValue().currentValue))
+        print(control(args[0], prefix=True).name.rpartition(": ")[2])
     else:
         sys.exit(f"unknown command {command}")
 
