@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -192,15 +193,16 @@ void KeyboardFocus::keptFocusBack(QWidget *w) {
         w->setFocus(Qt::OtherFocusReason);
 }
 
-// The keyboard comes to the window: from the keyboard with nothing focused,
-// the first control (or the one the window names) gets the focus; the control
-// that has it is said again.
+// The keyboard comes to the window: shown anew from the keyboard with nothing
+// focused, the first control (or the one the window names) gets the focus; the
+// control that has it is said again.
 void KeyboardFocus::windowActivated() {
     Form *f = live();
     if (!f)
         return;
     Control *now = focused();
-    if (keyboardInUse && (!now || !reachable(*now))) {
+    const bool reached = std::exchange(shownAnew, false);
+    if (reached && keyboardInUse && (!now || !reachable(*now))) {
         if (Control *start = f->find(f->keyboardStart()); start && reachable(*start))
             focusOn(*start);
         else
@@ -359,6 +361,8 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
         return false;
     if (w == &surface && (type == QEvent::WindowActivate || type == QEvent::Show))
         lastActive = &surface;
+    if (w == &surface && type == QEvent::Show)
+        shownAnew = true;
     if (type == QEvent::WindowActivate || type == QEvent::Hide) {
         if (w == &surface && type == QEvent::Hide)
             passKeyboardOn();

@@ -64,5 +64,6 @@ private:
     QPointer<Form> form;
     QString current;
     QPointer<Control> watched;
+    bool shownAnew = false; // shown and not yet activated since
     QWidget *ring;
 };

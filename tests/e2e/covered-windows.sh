@@ -68,7 +68,9 @@ same nbit-raised nbit "the n-bit screen raised again"
 
 open_stage
 shot stage
-xdotool key Escape # the stage's return icon
+# The stage's return icon, with the mouse: from the keyboard the n-bit screen's
+# focused control would show its ring when it is back.
+click 114 688
 wait_gone Bitbat
 expect_back_to Form1 "the stage's return"
 same nbit-back nbit "back from the stage"

@@ -8,27 +8,23 @@
 #
 #   orca.sh PROGRAM
 set -uo pipefail
-if [ -z "${OZMAILA_PRIVATE_BUS:-}" ]; then
-    # (The bus daemon's complaint that it may not raise its file limit, as
-    # root in a container, is dropped, as are the services it starts.)
-    OZMAILA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" \
-        2> >(grep -v --line-buffered 'Failed to set fd limit\|dbus-daemon.*ctivat' >&2)
-fi
+# shellcheck source=private-bus.sh
+source "$(dirname "$0")/private-bus.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: orca.sh PROGRAM}
 
 start_xserver 1024x768
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus_launcher=$!
+start_accessibility_bus
 orca_home=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-orca.XXXXXX")
 orca_log=$orca_home/debug.log
 orca_pid=
 stop_all() {
-    [ -z "$orca_pid" ] || kill "$orca_pid" 2>/dev/null
-    kill "$bus_launcher" 2>/dev/null
-    wait "$orca_pid" "$bus_launcher" 2>/dev/null
-    [ -z "${KEEP_ORCA:-}" ] || cp -r "$orca_home" /tmp/orca-kept
+    if [ -n "$orca_pid" ]; then
+        kill "$orca_pid" 2>/dev/null
+        wait "$orca_pid" 2>/dev/null
+    fi
+    stop_accessibility_bus
     rm -rf "$orca_home"
     cleanup
 }
@@ -39,7 +35,11 @@ LANG=C.UTF-8 /usr/bin/python3 "$here/orca/run-orca.py" -u "$orca_home" \
     --debug-file "$orca_log" >"$orca_home/orca.out" 2>&1 &
 orca_pid=$!
 
-spoken() { grep -a 'SPEECH OUTPUT' "$orca_log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/"; }
+# What Orca said, a line for each utterance.
+spoken() {
+    grep -a 'SPEECH OUTPUT' "$orca_log" 2>/dev/null |
+        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'{'established.*//" -e "s/'[^']*$//"
+}
 # What Orca said after the mark.
 said_since() { spoken | tail -n +$((mark + 1)); }
 mark_speech() { mark=$(spoken | wc -l); }
@@ -50,7 +50,7 @@ expect_said() {
         fail "Orca did not say \"$1\"; it said: $(said_since | tr '\n' '|')"
     step "Orca said \"$1\""
 }
-# key KEY... then TEXT to be said.
+# key_said TEXT KEY...: the keys pressed, then the text said.
 key_said() {
     local text=$1
     shift
@@ -76,7 +76,6 @@ said_something() { [ -n "$(said_since)" ]; }
 
 mark=0
 expect_said "Screen reader on."
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # language FLAG: one visit in the language of that flag, with its words.
 language() {

@@ -7,27 +7,20 @@
 #
 #   screenreader.sh PROGRAM
 set -uo pipefail
-if [ -z "${OZMAILA_PRIVATE_BUS:-}" ]; then
-    # (The bus daemon's complaint that it may not raise its file limit, as
-    # root in a container, is dropped.)
-    OZMAILA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" \
-        2> >(grep -v --line-buffered 'Failed to set fd limit' >&2)
-fi
+# shellcheck source=private-bus.sh
+source "$(dirname "$0")/private-bus.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: screenreader.sh PROGRAM}
 reader() { /usr/bin/python3 "$here/screenreader.py" "$@" || fail "screen reader: $*"; }
 
 start_xserver 1024x768
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus_launcher=$!
+start_accessibility_bus
 stop_bus() {
-    kill "$bus_launcher" 2>/dev/null
-    wait "$bus_launcher" 2>/dev/null
+    stop_accessibility_bus
     cleanup
 }
 trap stop_bus EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$program"
 wait_window Portada 1024x768 >/dev/null
 reader window "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA"

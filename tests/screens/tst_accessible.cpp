@@ -130,7 +130,7 @@ void tst_accessible::controls_data() {
     row("notice", "imgInf", R::Graphic, "Informazioa / Información");
     row("notice", "cmdOnartu1", R::Button, "Onartu / Aceptar");
     row("notice", "cmdMantendu", R::Button, "Resoluzioa mantendu / Mantener la resolución");
-    row("notice", "chkEzGaldetu", R::CheckBox, "Ez galdetu berriro / No volver a preguntar");
+    row("notice", "chkEzGaldetu", R::CheckBox, "Ez galdetu berriro / No volver a preguntar", "no");
     row("cover", "imgIkur", R::Button, "Euskara");
     row("cover", "imgEsp", R::Button, "Español");
     row("cover", "imgBukatu", R::Button, "Irten / Salir");
