@@ -31,6 +31,11 @@ hidden() { has_prop "$1" _NET_WM_STATE _NET_WM_STATE_HIDDEN; }
 not_hidden() { lacks_prop "$1" _NET_WM_STATE _NET_WM_STATE_HIDDEN; }
 
 # The window's place in the window manager's stacking order, bottom first.
+# The window manager may drop a request that comes while it is busy (the end
+# of an Alt+Tab): these ask again until what they check holds.
+minimise_hides() { xdotool windowminimize "$1" && wait_until 1 hidden "$2"; }
+activate_shows() { wmctrl -i -a "$1" && wait_until 1 not_hidden "$2"; }
+
 stack_index() {
     xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' '\n' |
         awk -v id="$(printf '0x%x' "$1")" '$1 == id {print NR}'
@@ -90,16 +95,12 @@ xdotool key alt+Tab || fail "could not press Alt+Tab"
 step "Alt+Tab"
 expect "the chooser stays above the menu" in_front_of "$chooser" "$menu"
 
-xdotool windowminimize "$menu" || fail "could not minimise the menu"
-expect "minimising the menu hides the chooser too" hidden "$chooser"
-wmctrl -i -a "$menu" || fail "could not bring the menu back"
-expect "the chooser comes back with the menu" not_hidden "$chooser"
+expect "minimising the menu hides the chooser too" minimise_hides "$menu" "$chooser"
+expect "the chooser comes back with the menu" activate_shows "$menu" "$chooser"
 expect "the chooser is above the menu again" in_front_of "$chooser" "$menu"
 
-xdotool windowminimize "$chooser" || fail "could not minimise the chooser"
-expect "minimising the chooser takes the menu along" hidden "$menu"
-wmctrl -i -a "$menu" || fail "could not bring the menu back"
-expect "the chooser comes back with the menu" not_hidden "$chooser"
+expect "minimising the chooser takes the menu along" minimise_hides "$chooser" "$menu"
+expect "the chooser comes back with the menu" activate_shows "$menu" "$chooser"
 expect "the chooser is in front of the menu" in_front_of "$chooser" "$menu"
 
 choose_eight_bits
@@ -116,6 +117,9 @@ step "Alt+Tab"
 expect "the chart stays above the n-bit screen" in_front_of "$chart" "$nbit"
 expect "the n-bit screen is listed under its title" listed "$(window_title Form1)"
 expect "the chart is listed under its title" listed "Denbora-diagrama — Ozmaila"
+# Alt+Tab may have brought the menu, still shown beneath, to the front.
+wmctrl -i -a "$nbit" || fail "could not bring the n-bit screen back"
+expect "the n-bit screen is in front of the menu" in_front_of "$nbit" "$menu"
 
 open_stage
 expect "the one-bit screen is full-screen" fullscreen "$onebit"

@@ -207,11 +207,30 @@ wait_gone() {
 }
 
 # click_in WINDOW-ID X Y: a click at a point of a window, wherever it stands.
+# (xdotool counts the window manager's frame twice.)
+window_place() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4}
+                                         /Absolute upper-left Y/ {print x, $4}'
+}
+
+# The window stands on the screen, where it stood a fifth of a second ago (a
+# window manager may still be placing a window it has just mapped or restored).
+placed() {
+    local before after
+    before=$(window_place "$1")
+    sleep 0.2
+    after=$(window_place "$1")
+    [ -n "$after" ] && [ "$before" = "$after" ] || return 1
+    local x y width height
+    read -r x y <<<"$after"
+    read -r width height < <(screen_size | tr x ' ')
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ "$x" -lt "$width" ] && [ "$y" -lt "$height" ]
+}
+
 click_in() {
+    wait_until 10 placed "$1" || fail "window $1 is not placed on the screen: $(window_place "$1")"
     local x y
-    # (xdotool counts the window manager's frame twice.)
-    read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
-                                            /Absolute upper-left Y/ {print x, $4}')
+    read -r x y < <(window_place "$1")
     click $((x + $2)) $((y + $3))
 }
 
