@@ -32,14 +32,14 @@ test: build
 package: build
 	cmake --build $(BUILD) --target package
 
-# Offscreen by default; BENCH_PLATFORM=xcb with DISPLAY set measures a run on
-# a real X server (add BENCH_ARGS="--xserver-pid PID" for the server's CPU).
-BENCH_PLATFORM ?= offscreen
+# The offscreen figures, then the program on Xorg dummy servers the benchmark
+# starts itself; e.g. BENCH_ARGS="--also before=OTHER/build/src/ozmaila"
+# measures another build in the same run.
 BENCH_ARGS ?=
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target ozmaila-bench
-	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BUILD)/tests/ozmaila-bench $(BENCH_ARGS)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/ozmaila-bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED)

@@ -1,13 +1,14 @@
 // How fast the program paints and how much memory it holds, as one table:
-//   ozmaila-bench [--repeat N] [--xserver-pid PID]
-// On the offscreen platform the program runs on the test display; on xcb (a
-// real X server) the 8-bit run uses the platform's display as the program
-// does, and with --xserver-pid the X server's CPU for the run is shown too.
-// Times are CPU time of this process (not wall time), medians of the repeats.
+//   ozmaila-bench [--repeat N] [--also LABEL=PROGRAM]... [--xserver-only | --offscreen-only]
+// First the program inside this process on the offscreen platform, in CPU
+// time of this process (not wall time); then the built program itself on
+// real X servers, measured from outside (outside.h), with a column for each
+// other build of it given by --also, measured in turn with this one.
 
-#include "display/platformDisplay.h"
 #include "nbit/stagemap.h"
+#include "outside.h"
 #include "support/harness.h"
+#include "table.h"
 #include "winlayer/fonts.h"
 #include "winlayer/freedMemory.h"
 
@@ -19,10 +20,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <functional>
-#include <memory>
-#include <numeric>
-#include <unistd.h>
 
 namespace {
 
@@ -30,17 +27,6 @@ double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// User and system time of another process, in milliseconds.
-double processCpuMs(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
-    return ticks * 1e3 / double(sysconf(_SC_CLK_TCK));
 }
 
 // Counts the paint events of every widget, so that a step can wait for the
@@ -66,16 +52,10 @@ protected:
 };
 PaintCount *painting = nullptr;
 
-double median(QList<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
-// A program on a display of its own choosing, driven by the steps a person takes.
+// A program on the test display, driven by the steps a person takes.
 struct Rig {
-    explicit Rig(std::unique_ptr<DisplayMode> d)
-        : display(std::move(d)), program(*display, sound, ending) {}
-    std::unique_ptr<DisplayMode> display;
+    Rig() : program(display, sound, ending) {}
+    FakeDisplay display;
     CountingSound sound;
     RecordingEnding ending;
     Program program;
@@ -117,40 +97,20 @@ struct Rig {
     }
 };
 
-std::unique_ptr<DisplayMode> displayFor(QSize screen) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return platformDisplay();
-    return std::make_unique<FakeDisplay>(screen);
-}
-
-struct Row {
-    QString what;
-    double value;
-    QString unit;
-};
-
 // Whole 8-bit runs, cleared and entered again between them.
-QList<Row> eightBitRun(int repeat, qint64 xserver) {
-    Rig rig(displayFor(QSize(1024, 768)));
+Row eightBitRun(int repeat) {
+    Rig rig;
     rig.toNbit(8, 181, 110);
-    QList<double> own, server;
+    QList<double> own;
     for (int i = 0; i < repeat; ++i) {
-        const double x0 = processCpuMs(xserver), t0 = cpuMs();
+        const double t0 = cpuMs();
         rig.run("frmNbit");
         own << cpuMs() - t0;
-        server << processCpuMs(xserver) - x0;
         rig.click("frmNbit", "cmdBatu"); // clears
         rig.enter(8, 181, 110);
         rig.settle();
     }
-    QList<Row> rows{{"8-bit run, 17 ticks and repaints (" + QGuiApplication::platformName() + ")",
-                     median(own), "ms CPU"}};
-    // The server's time comes in clock ticks of 10 ms: the mean over all runs.
-    if (xserver > 0)
-        rows.append({"  the X server's CPU for it (mean)",
-                     std::accumulate(server.begin(), server.end(), 0.0) / double(repeat),
-                     "ms CPU"});
-    return rows;
+    return {"8-bit run, 17 ticks and repaints, offscreen", {own}, "ms CPU"};
 }
 
 // The n-bit screen after a run, rendered whole into an image.
@@ -172,7 +132,8 @@ Row fullRepaint(QSize host, int repeat) {
     return {QStringLiteral("full repaint of the n-bit screen at %1x%2")
                 .arg(host.width())
                 .arg(host.height()),
-            median(times), "ms CPU"};
+            {times},
+            "ms CPU"};
 }
 
 // Pointer moves over the cover, each with the repaint it causes.
@@ -203,9 +164,9 @@ QList<Row> coverMoves(QSize host, int repeat) {
     }
     const double paintsPerMove = double(painting->paints - paintsBefore) / (3 * repeat);
     const QString at = QStringLiteral(" at %1x%2").arg(host.width()).arg(host.height());
-    return {{"cover pointer move over the background" + at, median(overBackground), "ms CPU"},
-            {"cover pointer move onto a flag" + at, median(ontoFlag), "ms CPU"},
-            {"  repaints per move, all moves" + at, paintsPerMove, ""}};
+    return {{"cover pointer move over the background" + at, {overBackground}, "ms CPU"},
+            {"cover pointer move onto a flag" + at, {ontoFlag}, "ms CPU"},
+            {"  repaints per move, all moves" + at, {{paintsPerMove}}, ""}};
 }
 
 // Every screen once, painted, in one program; prints the peak resident memory.
@@ -270,7 +231,7 @@ Row peakMemory(QSize host, int repeat) {
         child.waitForFinished(-1);
         peaks << child.readAllStandardOutput().trimmed().toDouble() / 1024;
     }
-    return {"peak resident memory, every screen at " + size, median(peaks), "MB"};
+    return {"peak resident memory, every screen at " + size, {peaks}, "MB"};
 }
 
 } // namespace
@@ -299,17 +260,27 @@ int main(int argc, char **argv) {
         return visitEveryScreen(sizeOf(visit));
     const int repeat = std::max(1, option("--repeat").isEmpty() ? 15 : option("--repeat").toInt());
 
-    QList<Row> rows = eightBitRun(repeat, option("--xserver-pid").toLongLong());
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    QList<Row> rows;
+    if (!args.contains("--xserver-only")) {
+        rows << eightBitRun(repeat);
         for (const QSize host : {QSize(1024, 768), QSize(3840, 2160)})
-            rows.append(fullRepaint(host, repeat));
+            rows << fullRepaint(host, repeat);
         for (const QSize host : {QSize(1024, 768), QSize(3840, 2160)})
-            rows.append(coverMoves(host, repeat));
+            rows << coverMoves(host, repeat);
         for (const QSize host : {QSize(1024, 768), QSize(3840, 2160)})
-            rows.append(peakMemory(host, repeat));
+            rows << peakMemory(host, repeat);
     }
-    std::printf("%-62s %10s\n", "what (median of repeats)", "figure");
-    for (const Row &r : rows)
-        std::printf("%-62s %10.2f %s\n", qPrintable(r.what), r.value, qPrintable(r.unit));
+    QList<Measured> programs{{"this build", OZMAILA_PROGRAM}};
+    for (qsizetype i = args.indexOf("--also"); i >= 0 && i + 1 < args.size();
+         i = args.indexOf("--also", i + 2)) {
+        const QString labelled = args.at(i + 1);
+        programs.append({labelled.section('=', 0, 0), labelled.section('=', 1)});
+    }
+    if (!args.contains("--offscreen-only"))
+        rows << measureOutside(programs, OZMAILA_HELLO, repeat);
+    QStringList heads;
+    for (const Measured &m : programs)
+        heads << m.label;
+    printTable(heads, rows);
     return 0;
 }

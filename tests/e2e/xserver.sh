@@ -15,7 +15,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-config=$here/xorg-dummy.conf
+# OZMAILA_XORG_CONFIG names another configuration (the benchmark's 4K screen).
+config=${OZMAILA_XORG_CONFIG:-$here/xorg-dummy.conf}
 first_display=91
 last_display=140
 

@@ -1,0 +1,17 @@
+#pragma once
+// The program measured as a person at the screen would measure it, on real X
+// servers (Xorg with the dummy driver) that the benchmark starts itself: the
+// launch to the last painted pixel beside a Qt hello-world, the CPU of every
+// thread of the program and of the X server for an 8-bit run, and the click
+// that changes screens to the last pixel of the next one.  Each measurement
+// takes every program in turn, so that all see the same load.
+
+#include "table.h"
+
+#include <QString>
+
+struct Measured {
+    QString label, path; // a column of the table and the program it measures
+};
+
+QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello, int repeat);
