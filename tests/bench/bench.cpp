@@ -1,9 +1,10 @@
 // How fast the program paints and how much memory it holds, as one table:
-//   ozmaila-bench [--repeat N] [--also LABEL=PROGRAM]... [--xserver-only | --offscreen-only]
+//   ozmaila-bench [--repeat N] [--also LABEL=PROGRAM]... [--only offscreen,launch,run,change]
 // First the program inside this process on the offscreen platform, in CPU
 // time of this process (not wall time); then the built program itself on
 // real X servers, measured from outside (outside.h), with a column for each
-// other build of it given by --also, measured in turn with this one.
+// other build of it given by --also, measured in turn with this one.  --only
+// picks some of the four parts.
 
 #include "nbit/stagemap.h"
 #include "outside.h"
@@ -261,7 +262,10 @@ int main(int argc, char **argv) {
     const int repeat = std::max(1, option("--repeat").isEmpty() ? 15 : option("--repeat").toInt());
 
     QList<Row> rows;
-    if (!args.contains("--xserver-only")) {
+    const QStringList parts = option("--only").isEmpty()
+                                  ? QStringList{"offscreen", "launch", "run", "change"}
+                                  : option("--only").split(',');
+    if (parts.contains("offscreen")) {
         rows << eightBitRun(repeat);
         for (const QSize host : {QSize(1024, 768), QSize(3840, 2160)})
             rows << fullRepaint(host, repeat);
@@ -276,8 +280,7 @@ int main(int argc, char **argv) {
         const QString labelled = args.at(i + 1);
         programs.append({labelled.section('=', 0, 0), labelled.section('=', 1)});
     }
-    if (!args.contains("--offscreen-only"))
-        rows << measureOutside(programs, OZMAILA_HELLO, repeat);
+    rows << measureOutside(programs, OZMAILA_HELLO, repeat, parts);
     QStringList heads;
     for (const Measured &m : programs)
         heads << m.label;

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -187,10 +188,11 @@ QList<double> ratios(const QList<double> &program, const QList<double> &referenc
 
 } // namespace
 
-QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello, int repeat) {
+QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello, int repeat,
+                          const QStringList &parts) {
     QList<Row> rows;
     const int runs = std::max(1, repeat / 3);
-    {
+    if (parts.contains("launch") || parts.contains("run") || parts.contains("change")) {
         const XServer server(designScreen);
         ScreenWatch watch(server.display);
         if (!server.ok() || !watch.ok()) {
@@ -198,21 +200,30 @@ QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello,
                                  "the figures on a real X server are left out\n");
             return rows;
         }
-        const Launches l = launches(programs, hello, server, watch, repeat);
-        Columns ratio;
-        for (const QList<double> &p : l.program)
-            ratio << ratios(p, l.hello);
-        rows << Row{"launch to the last pixel painted, Xorg at 1024x768", l.program, "ms"}
-             << Row{"  a Qt hello-world (full-screen label), the same run", {l.hello}, "ms"}
-             << Row{"  the launch over the hello-world's", ratio, "x"};
-        const Run r = eightBitRuns(programs, server, watch, runs);
-        rows << Row{"8-bit run on Xorg, every thread of the program (/proc)", r.program, "ms CPU"}
-             << Row{"  the X server's CPU for it (/proc)", r.server, "ms CPU"}
-             << Row{"  the X server's CPU over the same time, idle", r.serverIdle, "ms CPU"}
-             << Row{"  peak resident memory after it", r.peak, "MB"};
-        const Change c = screenChanges(programs, server, watch, designScreen, runs);
-        rows << Row{"chooser accepted to the n-bit screen painted, 1024x768", c.time, "ms"};
+        if (parts.contains("launch")) {
+            const Launches l = launches(programs, hello, server, watch, repeat);
+            Columns ratio;
+            for (const QList<double> &p : l.program)
+                ratio << ratios(p, l.hello);
+            rows << Row{"launch to the last pixel painted, Xorg at 1024x768", l.program, "ms"}
+                 << Row{"  a Qt hello-world (full-screen label), the same run", {l.hello}, "ms"}
+                 << Row{"  the launch over the hello-world's", ratio, "x"};
+        }
+        if (parts.contains("run")) {
+            const Run r = eightBitRuns(programs, server, watch, runs);
+            rows << Row{"8-bit run on Xorg, every thread of the program (/proc)", r.program,
+                        "ms CPU"}
+                 << Row{"  the X server's CPU for it (/proc)", r.server, "ms CPU"}
+                 << Row{"  the X server's CPU over the same time, idle", r.serverIdle, "ms CPU"}
+                 << Row{"  peak resident memory after it", r.peak, "MB"};
+        }
+        if (parts.contains("change")) {
+            const Change c = screenChanges(programs, server, watch, designScreen, runs);
+            rows << Row{"chooser accepted to the n-bit screen painted, 1024x768", c.time, "ms"};
+        }
     }
+    if (!parts.contains("change"))
+        return rows;
     const XServer server(largeScreen, largeConfig,
                          {QStringLiteral("-extension"), QStringLiteral("RANDR")});
     ScreenWatch watch(server.display);

@@ -14,4 +14,6 @@ struct Measured {
     QString label, path; // a column of the table and the program it measures
 };
 
-QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello, int repeat);
+// The parts asked for among "launch", "run" and "change".
+QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello, int repeat,
+                          const QStringList &parts);

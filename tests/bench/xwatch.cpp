@@ -107,8 +107,9 @@ ScreenWatch::ScreenWatch(const QString &display) {
         damageEvent = -1;
         return;
     }
-    // Every drawing on the screen, each reported as it is done.
-    damage = XDamageCreate(dpy, DefaultRootWindow(dpy), XDamageReportRawRectangles);
+    // Reported when the screen changes after the last report was taken, so
+    // that watching costs the server little.
+    damage = XDamageCreate(dpy, DefaultRootWindow(dpy), XDamageReportNonEmpty);
     XSync(dpy, False);
 }
 
@@ -124,8 +125,10 @@ double ScreenWatch::lastChangeAfterQuiet(int quietMs, int deadlineMs) {
         while (XPending(dpy)) {
             XEvent e;
             XNextEvent(dpy, &e);
-            if (e.type == damageEvent + XDamageNotify)
+            if (e.type == damageEvent + XDamageNotify) {
                 last = nowMs();
+                XDamageSubtract(dpy, damage, None, None);
+            }
         }
         const double now = nowMs();
         const double quietFor = now - (last < 0 ? start : last);
