@@ -78,6 +78,10 @@ void Program::rememberResolution(Resolution choice) {
 }
 
 void Program::start() {
+    // Where the screen already has the design's size, the cover shows first:
+    // its pictures render on a worker thread while the windows are built.
+    if (screen.screenSize() == QSize(1024, 768))
+        cover->preparePictures();
     notice->load();
 }
 

@@ -197,6 +197,7 @@ void Form::show() {
         QWidget *above = ownedBy->isVisible() ? ownedBy->window() : nullptr;
         surface->windowHandle()->setTransientParent(above ? above->windowHandle() : nullptr);
     }
+    surface->holdBackground();
     surface->show();
     if (windowSystem())
         surface->raise();
@@ -445,6 +446,34 @@ void Form::placeWidget(Control &c) {
         b->setIconSize(r.size().toSize() - QSize(8, 8));
 }
 
+QSize Form::windowSize() const {
+    if (windowStyle.type == WindowStyle::Screen)
+        return formHost.hostArea().size();
+    const double k = pixelsPerTwip();
+    return {int(std::lround(clientWidth * k)), int(std::lround(clientHeight * k))};
+}
+
+QRectF Form::backgroundBox(QSizeF window) const {
+    const QTransform t = toPixels();
+    const double k = pixelsPerTwip() * twipsPerPixel; // pixels per design pixel
+    const QPointF origin =
+        windowStyle.backgroundFromWindowCorner ? QPointF() : QPointF(-t.dx() / k, -t.dy() / k);
+    return {origin, window / k};
+}
+
+void Form::preparePictures() const {
+    QList<pictures::Wanted> wanted;
+    const QSize window = windowSize();
+    if (!windowStyle.background.isEmpty())
+        wanted.append({windowStyle.background, backgroundBox(window), window, true});
+    const QTransform t = toPixels();
+    for (const Design &d : layout())
+        if (d.visible && !d.picture.isEmpty() &&
+            (d.kind == Kind::Image || d.kind == Kind::PictureBox))
+            wanted.append({d.picture, QRectF(), t.mapRect(d.rect()).size()});
+    pictures::prepare(wanted, qApp->devicePixelRatio());
+}
+
 void Form::refit() {
     if (!surface)
         return;
@@ -453,8 +482,7 @@ void Form::refit() {
         surface->setFixedSize(host.size()); // no resizing by the window manager
         surface->setGeometry(host);
     } else {
-        const double k = pixelsPerTwip();
-        const QSize size(int(std::lround(clientWidth * k)), int(std::lround(clientHeight * k)));
+        const QSize size = windowSize();
         QRect g(QPoint(), size);
         if (windowStyle.type == WindowStyle::Dialog)
             g.moveCenter(host.center());

@@ -119,6 +119,14 @@ public:
     QTransform toPixels() const;
     double pixelsPerTwip() const;
 
+    // The part of the background picture, in the picture's own pixels, that a
+    // window of that size in pixels shows.
+    QRectF backgroundBox(QSizeF window) const;
+    // Starts rendering the pictures the window shows on a worker thread, so
+    // that its first paint finds them ready: for the window shown first,
+    // while the program builds it.
+    void preparePictures() const;
+
     // Hooks for the window layer.
     void dispatchTick(Control &timer);
     void placeWidget(Control &control);
@@ -195,6 +203,8 @@ private:
     void discardControls();
     QSizeF screenSize() const;
     void runClick(const QString &name);
+    // The window's size in pixels on the host.
+    QSize windowSize() const;
 
     FormHost &formHost;
     QString formName;

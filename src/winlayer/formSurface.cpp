@@ -82,8 +82,8 @@ void FormSurface::paintEvent(QPaintEvent *e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintBackground(p, *f);
     const QRegion &damaged = e->region();
+    paintBackground(p, damaged);
     const bool whole = QRegion(rect()).subtracted(damaged).isEmpty(); // nothing to sort out
     for (Control *c : f->controls())
         if (c->visible() && (whole || damaged.intersects(f->paintedPixels(*c).toAlignedRect())))
@@ -249,17 +249,36 @@ void FormSurface::keyPressEvent(QKeyEvent *e) {
         QWidget::keyPressEvent(e);
 }
 
-void FormSurface::paintBackground(QPainter &p, Form &f) {
-    const QString &name = f.windowStyle.background;
+void FormSurface::holdBackground() {
+    Form *f = live();
+    const QString name = f ? f->windowStyle.background : QString();
     if (name.isEmpty())
+        backdrop.reset();
+    else
+        backdrop = pictures::shared(name, f->backgroundBox(size()), size(), devicePixelRatioF());
+    // An opaque background covers the whole window: Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent, backdrop && !backdrop->hasAlphaChannel());
+}
+
+void FormSurface::paintBackground(QPainter &p, const QRegion &damaged) {
+    holdBackground();
+    if (!backdrop)
         return;
-    const QTransform t = f.toPixels();
-    const double k = f.pixelsPerTwip() * Form::twipsPerPixel; // pixels per design pixel
-    const QPointF origin =
-        f.windowStyle.backgroundFromWindowCorner ? QPointF() : QPointF(-t.dx() / k, -t.dy() / k);
-    const QRectF box(origin, QSizeF(width() / k, height() / k));
-    backdrop = pictures::shared(name, box, size(), devicePixelRatioF());
-    p.drawPixmap(0, 0, *backdrop);
+    // Clipped to one rectangle at a time, the pixels are copied as they are;
+    // clipped to a region of several, Qt blends them line by line on its worker
+    // threads.  Only where window pixels are whole screen pixels: on others the
+    // two clips may round differently.
+    const double ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio)) {
+        p.drawPixmap(0, 0, *backdrop);
+        return;
+    }
+    p.save();
+    for (const QRect &r : damaged) {
+        p.setClipRect(r);
+        p.drawPixmap(0, 0, *backdrop);
+    }
+    p.restore();
 }
 
 void FormSurface::rescaled() {

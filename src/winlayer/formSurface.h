@@ -27,6 +27,10 @@ public:
     void paintOne(QPainter &p, const Control &c);
     // The window changed its size or scale: everything is painted anew.
     void rescaled();
+    // Takes the background as the window will paint it and keeps it: a window
+    // about to be shown, before the windows it covers let theirs go, so that a
+    // background they share is not rendered again.
+    void holdBackground();
     // A covered window gives back its pixels and paints nothing; uncovered, it
     // is painted whole.
     void setCovered(bool on);
@@ -59,7 +63,7 @@ private:
 
     void givePixelsBack();
     void cameToFront(quint64 asOf);
-    void paintBackground(QPainter &p, Form &f);
+    void paintBackground(QPainter &p, const QRegion &damaged);
     void paintControl(QPainter &p, Form &f, const QTransform &t, const Control &c);
     void paintLine(QPainter &p, Form &f, const QTransform &t, const QLineF &twips, int designWidth,
                    const QColor &colour);

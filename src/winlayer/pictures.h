@@ -1,6 +1,7 @@
 #pragma once
 // The program's SVG pictures, rendered at the size they are shown.
 
+#include <QList>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -18,6 +19,19 @@ QPixmap rendered(const QString &name, QSizeF size, qreal devicePixelRatio);
 // holder lets it go: for large pictures such as window backgrounds.
 std::shared_ptr<const QPixmap> shared(const QString &name, const QRectF &viewBox, QSizeF size,
                                       qreal devicePixelRatio);
+
+// A picture as a window will ask for it: a part of it for shared(), or the
+// whole for rendered() when viewBox is empty.
+struct Wanted {
+    QString name;
+    QRectF viewBox;
+    QSizeF size;
+    bool large = false;
+};
+// Starts rendering the pictures, in order, on a worker thread; asking for one
+// of them later waits for it instead of rendering it again.  For the first
+// window, whose pictures would otherwise all be rendered at its first paint.
+void prepare(const QList<Wanted> &pictures, qreal devicePixelRatio);
 
 // Path of a picture in the resources.
 QString path(const QString &name);

@@ -1,7 +1,8 @@
 // Windows wholly beneath a full-screen window the program raised give back
 // their pixels and paint nothing; once they can be seen again they show
 // themselves whole, as they are by then.  Large opaque pictures are kept in
-// three bytes a pixel with the same colours.
+// the format windows paint in, or in three bytes a pixel beyond a screen of
+// about 1920 by 1080, with the same colours either way.
 
 #include "support/harness.h"
 #include "support/paintlog.h"
@@ -176,17 +177,21 @@ private slots:
 
     void largePicturesKeepTheirColours_data() {
         QTest::addColumn<QString>("picture");
-        QTest::addColumn<int>("depth");
-        QTest::newRow("opaque background") << "bubbles" << 24;
-        QTest::newRow("opaque chart") << "circuit_chart" << 24;
-        QTest::newRow("with transparent pixels") << "flag_eu" << 32;
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("opaque background") << "bubbles" << QSize(333, 222) << QImage::Format_RGB32;
+        QTest::newRow("opaque background beyond 1920x1080")
+            << "bubbles" << QSize(2560, 1440) << QImage::Format_RGB888;
+        QTest::newRow("opaque chart") << "circuit_chart" << QSize(333, 222) << QImage::Format_RGB32;
+        QTest::newRow("with transparent pixels")
+            << "flag_eu" << QSize(333, 222) << QImage::Format_ARGB32_Premultiplied;
     }
     void largePicturesKeepTheirColours() {
         QFETCH(QString, picture);
-        QFETCH(int, depth);
-        const QSize size(333, 222);
+        QFETCH(QSize, size);
+        QFETCH(QImage::Format, format);
         const auto large = pictures::shared(picture, QRectF(), size, 1);
-        QCOMPARE(large->depth(), depth);
+        QCOMPARE(large->toImage().format(), format);
         QCOMPARE(large->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  pictures::rendered(picture, size, 1)
                      .toImage()
