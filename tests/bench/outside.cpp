@@ -98,15 +98,15 @@ void pause(double ms) {
 using Columns = QList<QList<double>>;
 
 struct Launches {
-    Columns program;
-    QList<double> hello;
+    Columns program, programCpu;
+    QList<double> hello, helloCpu;
 };
 
 // Launch to the last pixel painted, the programs and the hello-world taking
 // turns, each first in turn.
 Launches launches(const QList<Measured> &programs, const QString &hello, const XServer &server,
                   ScreenWatch &watch, int repeat) {
-    Launches out{Columns(programs.size()), {}};
+    Launches out{Columns(programs.size()), Columns(programs.size()), {}, {}};
     QStringList order{hello};
     for (const Measured &m : programs)
         order << m.path;
@@ -120,6 +120,7 @@ Launches launches(const QList<Measured> &programs, const QString &hello, const X
             if (last < 0)
                 continue;
             (which == 0 ? out.hello : out.program[which - 1]) << last - start;
+            (which == 0 ? out.helloCpu : out.programCpu[which - 1]) << threadsCpuMs(run.pid);
         }
     return out;
 }
@@ -207,7 +208,9 @@ QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello,
                 ratio << ratios(p, l.hello);
             rows << Row{"launch to the last pixel painted, Xorg at 1024x768", l.program, "ms"}
                  << Row{"  a Qt hello-world (full-screen label), the same run", {l.hello}, "ms"}
-                 << Row{"  the launch over the hello-world's", ratio, "x"};
+                 << Row{"  the launch over the hello-world's", ratio, "x"}
+                 << Row{"  the program's CPU to then, every thread (/proc)", l.programCpu, "ms CPU"}
+                 << Row{"  the hello-world's, the same way", {l.helloCpu}, "ms CPU"};
         }
         if (parts.contains("run")) {
             const Run r = eightBitRuns(programs, server, watch, runs);
