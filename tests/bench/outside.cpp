@@ -19,7 +19,12 @@ const QString largeConfig = QStringLiteral(OZMAILA_SOURCE_DIR "/tests/bench/xorg
 // same size.
 class Places {
 public:
-    explicit Places(QSize screen) : screen(screen), h(screen) { h.program.start(); }
+    // The program switches no display on the benchmark's servers: one has
+    // the design's size, the other no RandR.
+    explicit Places(QSize screen) : h(screen) {
+        h.display.setSwitchable(false);
+        h.program.start();
+    }
     QPoint of(const QString &form, const QString &control) const {
         Form &f = h.form(form);
         Control &c = f.ctl(control);
@@ -29,7 +34,6 @@ public:
                                 : f.toPixels().mapRect(c.rect()).center();
         return surface->geometry().topLeft() + local.toPoint();
     }
-    QSize screen;
     Harness h;
 };
 
@@ -57,14 +61,8 @@ public:
     }
     void settle(int quietMs = 400) { watch.lastChangeAfterQuiet(quietMs, 20000); }
 
-    // From the start to the chooser at 8 bits, accepting the notice where it
-    // shows: on a screen it cannot switch, the program scales onto it.
+    // From the start to the chooser at 8 bits.
     void toChooser() {
-        if (places.h.form("frmOharra").isVisible()) {
-            click("frmOharra", "cmdOnartu1");
-            places.h.display.setHostArea(QRect(QPoint(), places.screen));
-            settle();
-        }
         point("frmPortada", "imgIkur");
         places.h.form("frmPortada").pointerMoved("imgIkur");
         click("frmPortada", "imgSIkur");
