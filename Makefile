@@ -1,6 +1,6 @@
 # make run  — install what is missing, build and start the program
 # make test — install what is missing, build and run every test
-# make package — build the Debian package (build/ozmaila_VERSION-1_ARCH.deb)
+# make package — build the Debian packages with dpkg-buildpackage (build/ozmaila_VERSION_ARCH.deb)
 # make bench — build and run the benchmark: CPU times and memory, one table
 BUILD ?= build
 JOBS ?= 2
@@ -29,8 +29,8 @@ test: build
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(SANITIZED)/tests/tst_randomuse
 
-package: build
-	cmake --build $(BUILD) --target package
+package: deps
+	scripts/build-package.sh $(BUILD) $(JOBS)
 
 # The offscreen figures, then the program on Xorg dummy servers the benchmark
 # starts itself; e.g. BENCH_ARGS="--also before=OTHER/build/src/ozmaila"

@@ -2,12 +2,12 @@
 # Installs the Debian packages the program and its tests need, only those missing.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkgconf
   qt6-base-dev qt6-base-private-dev qt6-svg-dev
   fonts-liberation
   libx11-dev libxrandr-dev libxdamage-dev libxtst-dev libcanberra-dev
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils x11-apps xdotool procps
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev debhelper devscripts file lintian
   openbox wmctrl weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi orca
 )

@@ -1,37 +1,53 @@
 #!/usr/bin/env bash
-# The desktop entry and the AppStream metadata pass the freedesktop validators
-# without an error or a warning (the metadata even without a pedantic remark).
+# The desktop entry and the AppStream metadata, written without a web site and
+# with one, pass the freedesktop validators without a single remark, not even
+# a hint or a pedantic one.  Without a site the metadata names no address;
+# with one, its screenshots are the ones kept here.
 #
-#   desktop-files.sh DATA_DIR
+#   desktop-files.sh CMAKE DATA_DIR
 set -uo pipefail
-data=${1:?usage: desktop-files.sh DATA_DIR}
+cmake=${1:?usage: desktop-files.sh CMAKE DATA_DIR}
+data=${2:?usage: desktop-files.sh CMAKE DATA_DIR}
 id=eus.ozmaila.ozmaila
 failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
 
-# desktop-file-validate says "error:" and "warning:"; a "hint:" is advice only.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
 out=$(desktop-file-validate "$data/$id.desktop" 2>&1)
 status=$?
-if [ $status -ne 0 ] || grep -qE ' (error|warning): ' <<<"$out"; then
-    echo "FAIL: desktop-file-validate (status $status):" >&2
-    echo "$out" >&2
-    failed=1
-fi
+[ $status -eq 0 ] && [ -z "$out" ] || fail "desktop-file-validate (status $status):
+$out"
+grep -qx "Icon=$id" "$data/$id.desktop" || fail "Icon= is not $id"
 
-out=$(appstreamcli validate --no-net --pedantic "$data/$id.metainfo.xml" 2>&1)
-status=$?
-if [ $status -ne 0 ] || grep -qE '^[EWIP]: ' <<<"$out"; then
-    echo "FAIL: appstreamcli validate (status $status):" >&2
-    echo "$out" >&2
-    failed=1
-fi
+site=https://example.org/ozmaila
+for variant in none "$site"; do
+    metainfo=$tmp/$id.metainfo.xml
+    url=$variant
+    [ "$variant" = none ] && url=
+    "$cmake" -DSITE_URL="$url" -DOUT="$metainfo" -P "$data/metainfo.cmake" ||
+        { fail "metainfo.cmake with site '$variant'"; continue; }
 
-# The two name the same program, and the metadata's screenshots are the ones kept here.
-grep -qx "Icon=$id" "$data/$id.desktop" || { echo "FAIL: Icon= is not $id" >&2; failed=1; }
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$data/$id.metainfo.xml" ||
-    { echo "FAIL: the metadata does not launch $id.desktop" >&2; failed=1; }
-while read -r shot; do
-    [ -f "$data/screenshots/$shot" ] ||
-        { echo "FAIL: screenshot $shot is not in data/screenshots" >&2; failed=1; }
-done < <(sed -n 's|.*<image[^>]*>.*/screenshots/\([^<]*\)</image>.*|\1|p' "$data/$id.metainfo.xml")
+    out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
+    status=$?
+    [ $status -eq 0 ] && ! grep -qE '^[EWIP]: ' <<<"$out" ||
+        fail "appstreamcli validate, site '$variant' (status $status):
+$out"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "the metadata does not launch $id.desktop"
+
+    addresses=$(grep -oE 'https?://[^<"]*' "$metainfo")
+    if [ "$variant" = none ]; then
+        [ -z "$addresses" ] || fail "without a site the metadata names: $addresses"
+        continue
+    fi
+    grep -qx "  <url type=\"homepage\">$site/</url>" "$metainfo" || fail "no homepage $site/"
+    shots=$(sed -n "s|.*<image[^>]*>$site/screenshots/\([^<]*\)</image>.*|\1|p" "$metainfo")
+    [ "$(wc -l <<<"$shots")" -eq 3 ] || fail "not three screenshots on $site: $shots"
+    for shot in $shots; do
+        [ -f "$data/screenshots/$shot" ] || fail "screenshot $shot is not in data/screenshots"
+    done
+done
 [ $failed -eq 0 ] && echo "desktop-files: passed"
 exit $failed

@@ -22,10 +22,8 @@ prefix=$tmp/prefix
 expected="bin/ozmaila
 libexec/ozmaila/ozmaila-guardian
 share/applications/$id.desktop
-share/doc/ozmaila/changelog.Debian.gz
-share/doc/ozmaila/copyright
 share/icons/hicolor/scalable/apps/$id.svg
-share/man/man1/ozmaila.1.gz
+share/man/man1/ozmaila.1
 share/metainfo/$id.metainfo.xml"
 # Everything inside the temporary folder, so a file put anywhere else is missed.
 actual=$(cd "$tmp" && find . -path ./install.log -prune -o -type f -print | sed 's|^\./prefix/||' | sort)
