@@ -2,7 +2,7 @@
 # Installs the Debian packages the program and its tests need, only those missing.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build pkgconf
+  g++ build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-base-private-dev qt6-svg-dev
   fonts-liberation
   libx11-dev libxrandr-dev libxdamage-dev libxtst-dev libcanberra-dev
