@@ -51,7 +51,6 @@ expected="-rwxr-xr-x ./usr/bin/ozmaila
 -rw-r--r-- ./usr/share/doc/ozmaila/changelog.gz
 -rw-r--r-- ./usr/share/doc/ozmaila/copyright
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$id.svg
--rw-r--r-- ./usr/share/lintian/overrides/ozmaila
 -rw-r--r-- ./usr/share/man/man1/ozmaila.1.gz
 -rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml"
 [ "$files" = "$expected" ] || fail "the package holds other files:
