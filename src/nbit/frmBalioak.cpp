@@ -1,5 +1,8 @@
 #include "frmBalioak.h"
 
+#include "app/program.h"
+#include "screens/frmZenbat.h"
+
 #include <QRegularExpression>
 
 frmBalioak::frmBalioak(Program &program)
@@ -53,19 +56,28 @@ Words frmBalioak::title() const {
     return {"Denbora-diagrama", "Cronograma"};
 }
 
-const QList<SpokenRow> &frmBalioak::spokenRows() const {
-    using R = QAccessible::Role;
-    constexpr ValueFrom caption = ValueFrom::Caption;
-    static const QList<SpokenRow> rows{
-        {"lblBalioak", R::StaticText, {}, caption},
-        {"lb\\(\\d\\)", R::StaticText, {"Denbora", "Tiempo"}, caption},
-        {"lbl\\((\\d)\\)", R::StaticText, {"Baturak, %1. errenkada", "Sumas, fila %1"}, caption},
-        {"lblC\\((\\d)\\)",
-         R::StaticText,
-         {"Eramanak, %1. errenkada", "Acarreos, fila %1"},
-         caption},
+SpokenGrid frmBalioak::spokenGrid() const {
+    const auto caption = [this](const char *array, int k) {
+        const Control *c = find(item(array, k));
+        return c && c->visible() ? c->caption() : QString();
     };
-    return rows;
+    const int width = program().zenbat().width();
+    SpokenGrid grid{title().in(basque()), {Words{"Denbora", "Tiempo"}.in(basque())}, {}, -1};
+    for (const char *part : {"S", "C"})
+        for (int i = 0; i < width; ++i)
+            grid.columns << part + QString::number(i);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    // A row is shown while its time is.
+    for (int k = 1; k <= width && !caption("lb", k).isEmpty(); ++k) {
+        QStringList row{caption("lb", k)};
+        for (const char *cells : {"lbl", "lblC"}) {
+            QStringList digits = caption(cells, k).split(space, Qt::SkipEmptyParts);
+            digits.resize(width);
+            row << digits;
+        }
+        grid.rows << row;
+    }
+    return grid;
 }
 
 namespace {

@@ -26,9 +26,11 @@ public:
     // Put away as a click on it does: the animation goes on filling it, and
     // the result row's header brings it back whole.
     void closedFromOutside() override { hide(); }
+    // The rows shown, as a table with the chosen width's columns: the time,
+    // then S0 to S(n-1), then C0 to C(n-1).
+    SpokenGrid spokenGrid() const override;
 
 protected:
     QList<Design> layout() const override;
     Words title() const override;
-    const QList<SpokenRow> &spokenRows() const override;
 };

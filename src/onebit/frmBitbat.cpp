@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace circuit;
 
@@ -191,6 +192,29 @@ void frmBitbat::lblInput_Click(const QString &input) {
     bit.setCaption(one ? QStringLiteral("0") : QStringLiteral("1"));
     bit.setBorderStyle(one ? 0 : 1);
     markInputsRow();
+}
+
+SpokenGrid frmBitbat::spokenGrid() const {
+    const Control *name = find(QStringLiteral("lblEgia1"));
+    const Control *top = find(QStringLiteral("lblTaula3"));
+    const Control *marker = find(QStringLiteral("imgZirk"));
+    if (!name || !top || !marker)
+        return {};
+    SpokenGrid grid{name->caption().simplified(), {}, QList<QStringList>(8), -1};
+    static const QRegularExpression title(QStringLiteral("\\S+(?: \\S+)*"));
+    for (const Body &body : bodies) {
+        for (auto it = title.globalMatch(str(body.titles)); it.hasNext();)
+            grid.columns << it.next().captured();
+        for (int r = 0; r < 8; ++r)
+            for (int bit : body.cells(r))
+                grid.rows[r] << num::text(bit);
+    }
+    if (marker->visible()) {
+        const double row = (marker->top() - top->top()) / Ozmaila::rowPitch;
+        if (row > -0.5 && row < 7.5)
+            grid.marked = int(std::lround(row));
+    }
+    return grid;
 }
 
 bool frmBitbat::paintControl(QPainter &p, const Control &c) {

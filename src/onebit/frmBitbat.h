@@ -24,6 +24,8 @@ public:
     // Opened for a stage, its way out is the return icon, whose steps closing
     // it from outside takes, in a run too; otherwise the exit icon's.
     void closedFromOutside() override;
+    // The truth table, the row the marker stands on selected.
+    SpokenGrid spokenGrid() const override;
 
 protected:
     QList<Design> layout() const override;

@@ -28,6 +28,8 @@ public:
     void restoreDisplay();
 
     void closedFromOutside() override;
+    // The message shown, in both languages.
+    QString spokenMessage() const override;
 
 protected:
     QList<Design> layout() const override;

@@ -34,9 +34,9 @@ protected:
     virtual const QList<SpokenRow> &sharedRows() const;
     // The index a screen reader gives a control whose name carries a number.
     virtual int spokenIndex(const QString &control, int number) const;
-
-private:
+    // The language chosen on the cover is Basque.
     bool basque() const;
 
+private:
     Program &prog;
 };

@@ -172,6 +172,11 @@ public:
     virtual QString keyboardStart() const { return {}; }
     virtual Spoken spoken(const Control &) const { return {}; }
     virtual QString spokenTitle() const { return windowStyle.caption; }
+    // The table the window shows, read from its controls; none by default.
+    virtual SpokenGrid spokenGrid() const { return {}; }
+    // A dialog's message: a window that has one is read as a dialog that it
+    // describes, said when the window shows.
+    virtual QString spokenMessage() const { return {}; }
     // What the window has just shown that a screen reader should say on its
     // own (a result, a finished step); empty while there is nothing to say.
     virtual QString spokenNews() const { return {}; }

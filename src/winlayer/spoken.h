@@ -5,7 +5,9 @@
 // not shown to assistive technology at all.
 
 #include <QAccessible>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 struct Spoken {
     QAccessible::Role role = QAccessible::NoRole;
@@ -16,4 +18,21 @@ struct Spoken {
     bool toggle() const { return role == QAccessible::CheckBox; }
     bool checked() const { return toggle() && value == QLatin1String("1"); }
     bool operator==(const Spoken &) const = default;
+};
+
+// A table a window shows a screen reader: its name, its column headings, its
+// rows of cells and the row marked on it (none: -1).  No headings: no table.
+struct SpokenGrid {
+    QString name;
+    QStringList columns;
+    QList<QStringList> rows;
+    int marked = -1;
+
+    bool exposed() const { return !columns.isEmpty(); }
+    // A cell says its column's heading and its value.
+    QString cell(int row, int column) const {
+        const QStringList &r = rows.value(row);
+        const QString value = r.value(column);
+        return value.isEmpty() ? columns.value(column) : columns.value(column) + ' ' + value;
+    }
 };

@@ -5,6 +5,7 @@
 #include "formSurface.h"
 #include "keyboardFocus.h"
 #include "readingOrder.h"
+#include "spokenGrid.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -140,6 +141,13 @@ public:
     int indexOfChild(const QAccessibleInterface *c) const override {
         return c ? int(children().indexOf(c->object())) : -1;
     }
+    QAccessible::Role role() const override {
+        return message().isEmpty() ? QAccessible::Window : QAccessible::Dialog;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Description && !message().isEmpty() ? message()
+                                                                     : QAccessibleWidget::text(t);
+    }
     QAccessibleInterface *childAt(int x, int y) const override {
         for (QObject *o : children())
             if (QAccessibleInterface *c = QAccessible::queryAccessibleInterface(o);
@@ -149,11 +157,20 @@ public:
     }
 
 private:
+    QString message() const {
+        const Form *f = surface ? surface->shownForm() : nullptr;
+        return f ? f->spokenMessage() : QString();
+    }
     QList<QObject *> children() const {
         QList<QObject *> all;
         if (const Form *f = surface ? surface->shownForm() : nullptr)
             for (Control *c : exposedControls(*f))
                 all.append(c->widget() ? static_cast<QObject *>(c->widget()) : c);
+        if (const Form *f = surface ? surface->shownForm() : nullptr;
+            f && f->spokenGrid().exposed())
+            if (auto *grid =
+                    surface->findChild<SpokenGridView *>(QString(), Qt::FindDirectChildrenOnly))
+                all.append(grid);
         if (surface)
             if (auto *news =
                     surface->findChild<SpokenNews *>(QString(), Qt::FindDirectChildrenOnly);
@@ -171,6 +188,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
             return new ControlAccessible(c);
     if (className == QLatin1String("SpokenNews"))
         return new NewsAccessible(static_cast<SpokenNews *>(object));
+    if (className == QLatin1String("SpokenGridView"))
+        return gridAccessible(static_cast<SpokenGridView *>(object));
     if (className == QLatin1String("QWidget"))
         if (auto *s = dynamic_cast<FormSurface *>(object))
             return new SurfaceAccessible(s);
@@ -196,6 +215,7 @@ SpokenNews::SpokenNews(QWidget *w) : QObject(w), shownOn(w) {
 
 SpokenControls::SpokenControls(FormSurface &s, Form &f)
     : QObject(&s), surface(s), form(&f), news(new SpokenNews(&s)) {
+    new SpokenGridView(&s, f);
     static const bool installed = (QAccessible::installFactory(factory), true);
     Q_UNUSED(installed);
     s.installEventFilter(this);

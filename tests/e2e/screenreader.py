@@ -8,6 +8,8 @@
                                            with NAME has the focus, then KEY (xdotool)
     screenreader.py value NAME             prints the value of the control whose name starts
                                            with NAME (what its name says after ": ")
+    screenreader.py cell ROW COLUMN        prints the name of that cell of the shown table
+                                           and the number of its columns
 
 Names are looked for in the shown windows of the application "ozmaila"; every
 wait is bounded.
@@ -92,6 +94,17 @@ def main(argv):
         sys.exit(f"FAIL: Tab never reached {name!r}")
     elif command == "value":
         print(control(args[0], prefix=True).name.rpartition(": ")[2])
+    elif command == "cell":
+        row, column = int(args[0]), int(args[1])
+
+        def find():
+            for c in controls():
+                if c.getRole() == pyatspi.ROLE_TABLE:
+                    table = c.queryTable()
+                    cell = table.getAccessibleAt(row, column)
+                    return None if cell is None else f"{cell.name} / {table.nColumns}"
+            return None
+        print(until(f"cell {row} {column}", find))
     else:
         sys.exit(f"unknown command {command}")
 

@@ -46,6 +46,16 @@ for readout in "A hamartarrez:1" "B hamartarrez:3" "S hamartarrez:4"; do
     wait_until 10 reads "$name" "$want" || fail "$name reads $(reader value "$name"), not $want"
     step "$name reads $want"
 done
+# The sum's run, then its timing chart read as a table: at 2 bits its columns
+# are the time, S0, S1, C0 and C1.
+reader press "Batu"
+reader find "Garbitu"
+cell_reads() { [ "$(reader cell "$1" "$2")" = "$3" ]; }
+reader press "Emaitzak, denbora-diagrama"
+reader window "Denbora-diagrama"
+wait_until 20 cell_reads 1 2 "S1 0 / 5" ||
+    fail "the chart's last sum cell reads $(reader cell 1 2), not S1 0 / 5"
+step "the timing chart read as a table"
 reader press "Irten"
 expect_ended "after the exit icon pressed through its action"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"

@@ -49,6 +49,37 @@ void record(QAccessibleEvent *e) {
     heard << text;
 }
 
+// Clicks ("click lblA1"), Tab to a control ("tab lblA3") and runs ("run 7":
+// the run button, then that many ticks), separated by "; ".
+bool act(Form &f, const QString &actions) {
+    for (const QString &action : actions.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        const QString what = action.section(' ', 0, 0), arg = action.section(' ', 1);
+        if (what == "click") {
+            if (!f.click(arg))
+                return false;
+        } else if (what == "tab") {
+            if (!tabTo(f, arg))
+                return false;
+        } else {
+            if (!f.click("cmdBatu"))
+                return false;
+            for (int i = 0; i < arg.toInt(); ++i)
+                f.ctl("Timer1").tick();
+        }
+        QCoreApplication::sendPostedEvents(); // the news comes once the handler is done
+    }
+    return true;
+}
+
+// The window's table, found among its children as a screen reader finds it.
+QAccessibleInterface *tableOf(Form &f) {
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.window());
+    for (int i = 0; i < window->childCount(); ++i)
+        if (QAccessibleInterface *c = window->child(i); c->role() == QAccessible::Table)
+            return c;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_accessible : public QObject {
@@ -65,6 +96,8 @@ private slots:
     void changesAnnounced_data();
     void changesAnnounced();
     void pressAction();
+    void tables_data();
+    void tables();
 };
 
 void tst_accessible::initTestCase() {
@@ -78,40 +111,37 @@ void tst_accessible::initTestCase() {
 void tst_accessible::windowName_data() {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("name");
-    QTest::newRow("notice") << "notice"
-                            << "OHARRA / AVISO";
-    QTest::newRow("cover") << "cover"
-                           << "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA";
-    QTest::newRow("menu eu") << "menu/eu"
-                             << "RCA ozmailen simuladorea";
-    QTest::newRow("menu es") << "menu/es"
-                             << "Simulador de sumadores RCA";
-    QTest::newRow("chooser eu") << "chooser/eu"
-                                << "Zenbat biteko ozmaila?";
-    QTest::newRow("chooser es") << "chooser/es"
-                                << "¿Sumador de cuantos bits?";
-    QTest::newRow("one-bit eu") << "onebit/eu"
-                                << "bit bateko ozmaila";
-    QTest::newRow("one-bit es") << "onebit/es"
-                                << "sumador de un bit";
-    QTest::newRow("n-bit eu") << "nbit/eu"
-                              << "n biteko ozmaila";
-    QTest::newRow("n-bit es") << "nbit/es"
-                              << "sumador de n bits";
-    QTest::newRow("chart eu") << "chart/eu"
-                              << "Denbora-diagrama";
-    QTest::newRow("chart es") << "chart/es"
-                              << "Cronograma";
+    QTest::addColumn<QString>("message"); // a dialog's; none: a plain window
+    const auto row = [](const char *title, const char *place, const char *name,
+                        const char *message = "") {
+        QTest::newRow(title) << place << QString::fromUtf8(name) << QString::fromUtf8(message);
+    };
+    row("notice", "notice", "OHARRA / AVISO",
+        "1024X768 ko resoluziora aldatuko da pantaila / La pantalla se cambiará a la "
+        "resolución de 1024X768");
+    row("cover", "cover", "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA");
+    row("menu eu", "menu/eu", "RCA ozmailen simuladorea");
+    row("menu es", "menu/es", "Simulador de sumadores RCA");
+    row("chooser eu", "chooser/eu", "Zenbat biteko ozmaila?");
+    row("chooser es", "chooser/es", "¿Sumador de cuantos bits?");
+    row("one-bit eu", "onebit/eu", "bit bateko ozmaila");
+    row("one-bit es", "onebit/es", "sumador de un bit");
+    row("n-bit eu", "nbit/eu", "n biteko ozmaila");
+    row("n-bit es", "nbit/es", "sumador de n bits");
+    row("chart eu", "chart/eu", "Denbora-diagrama");
+    row("chart es", "chart/es", "Cronograma");
 }
 
 void tst_accessible::windowName() {
     QFETCH(QString, place);
     QFETCH(QString, name);
+    QFETCH(QString, message);
     Harness h(screenFor(place));
     Form &f = reach(h, place);
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.window());
     QCOMPARE(window->text(QAccessible::Name), name);
-    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->role(), message.isEmpty() ? QAccessible::Window : QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Description), message);
 }
 
 void tst_accessible::controls_data() {
@@ -179,11 +209,6 @@ void tst_accessible::controls_data() {
     row("nbit/eu", "lblS3", R::StaticText, "ov"); // the carry out, after s2 at 3 bits
     row("nbit8/eu", "lblOv", R::StaticText, "ov");
     row("nbit8/eu", "lblS7", R::StaticText, "s7");
-    row("chart/eu", "lblBalioak", R::StaticText,
-        "T S0 S1 S2 S3 S4 S5 S6 S7 C0 C1 C2 C3 C4 C5 C6 C7");
-    row("chart/eu", "lb(1)", R::StaticText, "Denbora: 2");
-    row("chart/eu", "lbl(1)", R::StaticText, "Baturak, 1. errenkada");
-    row("chart/es", "lblC(1)", R::StaticText, "Acarreos, fila 1");
 }
 
 // A control of the window is among its children, with its role, name and value.
@@ -240,8 +265,15 @@ void tst_accessible::unseen_data() {
                                                      << "lblOv";
     QTest::newRow("block outline") << "nbit"
                                    << "shpBatura1";
-    QTest::newRow("chart row beyond the window") << "chart"
-                                                 << "lbl(2)";
+    // The chart's labels are read as its table's cells.
+    QTest::newRow("chart heading") << "chart"
+                                   << "lblBalioak";
+    QTest::newRow("chart time") << "chart"
+                                << "lb(1)";
+    QTest::newRow("chart sums") << "chart"
+                                << "lbl(1)";
+    QTest::newRow("chart carries") << "chart"
+                                   << "lblC(1)";
 }
 
 void tst_accessible::unseen() {
@@ -327,19 +359,7 @@ void tst_accessible::changesAnnounced() {
     Harness h;
     Form &f = reach(h, place);
     heard.clear();
-    for (const QString &action : actions.split(QStringLiteral("; "))) {
-        const QString what = action.section(' ', 0, 0), arg = action.section(' ', 1);
-        if (what == "click") {
-            QVERIFY(f.click(arg));
-        } else if (what == "tab") {
-            QVERIFY(tabTo(f, arg));
-        } else {
-            QVERIFY(f.click("cmdBatu"));
-            for (int i = 0; i < arg.toInt(); ++i)
-                f.ctl("Timer1").tick();
-        }
-        QCoreApplication::sendPostedEvents(); // the news comes once the handler is done
-    }
+    QVERIFY(act(f, actions));
     for (const QString &e : expected)
         QVERIFY2(heard.contains(e), qPrintable(e + " not in " + heard.join(", ")));
     QCOMPARE(heard.filter(QStringLiteral("news ")), expected.filter(QStringLiteral("news ")));
@@ -370,6 +390,86 @@ void tst_accessible::pressAction() {
     QVERIFY(bit->state().disabled);
     bit->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(bit->state().checked);
+}
+
+// A table is read by rows and by columns under its window's own headings, a
+// cell saying its heading and its value, the marked row selected; no cell is
+// a control to press or to focus.
+void tst_accessible::tables_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("headings");
+    QTest::addColumn<QPoint>("cell"); // column, row
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("marked");
+    QTest::newRow("chart, 3 bits, not run")
+        << "chart"
+        << ""
+        << "frmBalioak" << 1 << "Denbora S0 S1 S2 C0 C1 C2" << QPoint(0, 0) << "Denbora 2" << -1;
+    QTest::newRow("chart, 2 bits, Spanish, 1 + 1")
+        << "nbit2/es"
+        << "click lblA1; click lblB1; run 5; click lblBat"
+        << "frmBalioak" << 2 << "Tiempo S0 S1 C0 C1" << QPoint(2, 1) << "S1 1" << -1;
+    QTest::newRow("chart, 2 bits, time")
+        << "nbit2"
+        << "run 5; click lblBat"
+        << "frmBalioak" << 2 << "Denbora S0 S1 C0 C1" << QPoint(0, 1) << "Denbora 4" << -1;
+    QTest::newRow("chart, 8 bits, last row")
+        << "nbit8"
+        << "run 17; click lblBat"
+        << "frmBalioak" << 8 << "Denbora S0 S1 S2 S3 S4 S5 S6 S7 C0 C1 C2 C3 C4 C5 C6 C7"
+        << QPoint(0, 7) << "Denbora 16" << -1;
+    QTest::newRow("truth table") << "onebit"
+                                 << ""
+                                 << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(3, 3)
+                                 << "C out 1" << 0;
+    QTest::newRow("truth table, row of a run")
+        << "onebit/es"
+        << "click lblA0; click lblC0; run 14"
+        << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(4, 6) << "S 0" << 6;
+}
+
+void tst_accessible::tables() {
+    QFETCH(QString, place);
+    QFETCH(QString, actions);
+    QFETCH(QString, window);
+    QFETCH(int, rows);
+    QFETCH(QString, headings);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, text);
+    QFETCH(int, marked);
+    Harness h;
+    QVERIFY(act(reach(h, place), actions));
+    QAccessibleInterface *table = tableOf(h.form(window));
+    QVERIFY(table);
+    QAccessibleTableInterface *grid = table->tableInterface();
+    QVERIFY(grid);
+    const QStringList columns = headings.split(headings.contains('|') ? '|' : ' ');
+    QCOMPARE(grid->rowCount(), rows);
+    QCOMPARE(grid->columnCount(), columns.size());
+    QStringList said;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        said << grid->columnDescription(i);
+    QCOMPARE(said, columns);
+    QCOMPARE(table->childCount(), rows * columns.size());
+
+    QAccessibleInterface *c = grid->cellAt(cell.y(), cell.x());
+    QVERIFY(c && c->isValid());
+    QCOMPARE(c->role(), QAccessible::Cell);
+    QCOMPARE(c->text(QAccessible::Name), text);
+    QCOMPARE(c->parent(), table);
+    QCOMPARE(table->indexOfChild(c), cell.y() * columns.size() + cell.x());
+    QCOMPARE(c->tableCellInterface()->rowIndex(), cell.y());
+    QVERIFY(!c->actionInterface());
+    QVERIFY(!c->state().focusable);
+    QVERIFY(!grid->cellAt(rows, 0));
+
+    QCOMPARE(grid->selectedRows(), marked < 0 ? QList<int>{} : QList<int>{marked});
+    QCOMPARE(c->state().selected, cell.y() == marked);
+    if (marked >= 0)
+        QVERIFY(grid->cellAt(marked, 0)->state().selected);
 }
 
 QTEST_MAIN(tst_accessible)

@@ -26,8 +26,8 @@ Form &reach(Harness &h, const QString &place) {
         h.toOneBit(basque);
         return h.form("frmBitbat");
     }
-    if (where == "nbit" || where == "nbit8" || where == "drilldown" || where == "chart") {
-        h.toNbit(where == "nbit8" ? 8 : 3, basque);
+    if (where.startsWith("nbit") || where == "drilldown" || where == "chart") {
+        h.toNbit(where.startsWith("nbit") && where.size() > 4 ? where.mid(4).toInt() : 3, basque);
         if (where == "drilldown") {
             h.click("frmNbit", "lblBatura2");
             return h.form("frmBitbat");

@@ -8,7 +8,7 @@
 #include <QString>
 
 // "cover", "menu", "chooser", "onebit", "drilldown" (block 2 of the 3-bit
-// trainer opened in the one-bit trainer), "nbit" (3 bits), "nbit8", "chart"
+// trainer opened in the one-bit trainer), "nbit" (3 bits), "nbit2" to "nbit8", "chart"
 // (the 3-bit trainer's chart), "notice" (an 800 by 600 screen); "eu" or "es"
 // after a slash picks the language (Basque when none is given).  Returns the
 // window that has the keyboard.
