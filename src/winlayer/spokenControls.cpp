@@ -9,6 +9,7 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <utility>
 
 namespace {
 
@@ -214,8 +215,7 @@ SpokenNews::SpokenNews(QWidget *w) : QObject(w), shownOn(w) {
 }
 
 SpokenControls::SpokenControls(FormSurface &s, Form &f)
-    : QObject(&s), surface(s), form(&f), news(new SpokenNews(&s)) {
-    new SpokenGridView(&s, f);
+    : QObject(&s), surface(s), form(&f), news(new SpokenNews(&s)), grid(new SpokenGridView(&s, f)) {
     static const bool installed = (QAccessible::installFactory(factory), true);
     Q_UNUSED(installed);
     s.installEventFilter(this);
@@ -232,6 +232,7 @@ void SpokenControls::nameWindow() {
     if (!f)
         return;
     surface.setAccessibleName(f->spokenTitle());
+    gridSaid = f->spokenGrid();
     for (Control *c : f->controls()) {
         if (!watching)
             connect(c, &Control::changed, this, [this, c] { changed(c); });
@@ -254,7 +255,13 @@ void SpokenControls::changed(Control *c) {
     // The news is looked at once the handler that changed the controls is done.
     if (!newsDue) {
         newsDue = true;
-        QMetaObject::invokeMethod(this, &SpokenControls::tellNews, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                tellGrid();
+                tellNews();
+            },
+            Qt::QueuedConnection);
     }
     const Spoken now = spokenOf(*c), was = said.value(c);
     if (now == was)
@@ -293,4 +300,17 @@ void SpokenControls::tellNews() {
         return;
     QAccessibleEvent e(news, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&e);
+}
+
+void SpokenControls::tellGrid() {
+    const Form *f = live();
+    const SpokenGrid now = f ? f->spokenGrid() : SpokenGrid{};
+    const SpokenGrid was = std::exchange(gridSaid, now);
+    if (now.columns != was.columns || now.rows.size() != was.rows.size()) {
+        QAccessibleTableModelChangeEvent e(grid, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&e);
+    } else if (now.marked != was.marked) {
+        QAccessibleEvent e(grid, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&e);
+    }
 }

@@ -6,7 +6,8 @@
 // and a control that shows or hides are announced.  Pictures that only
 // decorate are given no role and stay unseen.  The window's news (a result, a
 // finished step) is a notification that shows each time there is news, so that
-// it is said wherever the focus is.
+// it is said wherever the focus is.  The window's table says when its rows or
+// columns change and when its marked row moves.
 
 #include <QHash>
 #include <QObject>
@@ -47,11 +48,14 @@ private:
     void nameWindow();
     void changed(Control *c);
     void tellNews();
+    void tellGrid();
 
     FormSurface &surface;
     QPointer<Form> form;
     bool watching = false;
     bool newsDue = false;
     SpokenNews *news;
+    QObject *grid;
+    SpokenGrid gridSaid;
     QHash<const Control *, Spoken> said;
 };

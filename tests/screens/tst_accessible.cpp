@@ -348,6 +348,12 @@ void tst_accessible::changesAnnounced_data() {
         << QStringList{"news ObjectShow: Etapa 0, batura 0, eramana 0",
                        "news ObjectShow: Etapa 1, batura 0, eramana 1",
                        "news ObjectShow: Etapa 2, batura 1, eramana 0. 2 + 2 = 4"};
+    QTest::newRow("truth table's marked row moved")
+        << "onebit"
+        << "click lblB0" << QStringList{"table SelectionWithin"};
+    QTest::newRow("chart row added")
+        << "nbit"
+        << "click lblBat; run 5" << QStringList{"table TableModelChanged"};
     QTest::newRow("focus") << "nbit"
                            << "tab lblA3" << QStringList{"lblA3 Focus"};
 }
