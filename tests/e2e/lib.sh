@@ -8,6 +8,9 @@ program_pid=
 program_log=$(mktemp "${TMPDIR:-/tmp}/ozmaila-e2e.XXXXXX")
 wm_pid=
 wm_home=
+own_display=
+weston_pid=
+weston_socket=wayland-ozmaila
 # The program's settings and its one-copy lock live in folders of the test's own.
 session_home=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-session.XXXXXX")
 chmod 700 "$session_home"
@@ -45,21 +48,26 @@ guardian_pids() {
 start_xserver() {
     DISPLAY=$("$here/xserver.sh" start "$@") || fail "could not start the X server at $1"
     export DISPLAY
+    own_display=$DISPLAY
     trap cleanup EXIT
     trap 'exit 130' INT TERM HUP
     step "X server $DISPLAY at $(screen_size)"
 }
 
-# Ends what this test started and is still there: the program, its guardian, the server.
+# Ends what this test started and is still there: the program, its guardian,
+# the window manager, Weston, the X server.
 cleanup() {
     if [ -n "$program_pid" ] && alive "$program_pid"; then
         kill -KILL "$program_pid" 2>/dev/null || true
     fi
-    local pid
-    for pid in $(guardian_pids); do kill -KILL "$pid" 2>/dev/null || true; done
     if [ -n "$wm_pid" ] && alive "$wm_pid"; then kill -TERM "$wm_pid" 2>/dev/null || true; fi
     [ -z "$wm_home" ] || rm -rf "$wm_home"
-    if [ -n "${DISPLAY:-}" ]; then "$here/xserver.sh" stop "$DISPLAY" || true; fi
+    stop_weston
+    if [ -n "$own_display" ]; then
+        local pid
+        for pid in $(guardian_pids); do kill -KILL "$pid" 2>/dev/null || true; done
+        "$here/xserver.sh" stop "$own_display" || true
+    fi
     rm -rf "$program_log" "$session_home"
 }
 
@@ -305,4 +313,37 @@ titled() { grep -qF "set_title(\"$(window_title "$1")\")" "$program_log"; }
 painted() {
     awk -v title="set_title(\"$(window_title "$1")\")" 'index($0, title) {seen = 1}
         seen && /wl_surface@[0-9]*\.attach\(wl_buffer/ {found = 1; exit} END {exit !found}' "$program_log"
+}
+
+# start_weston WHAT WESTON-OPTION...: Weston, its socket in the test's runtime
+# folder, ready for clients.
+weston_ready() { [ -S "$XDG_RUNTIME_DIR/$weston_socket" ]; }
+start_weston() {
+    local what=$1
+    shift
+    weston --socket="$weston_socket" --idle-time=0 "$@" >"$session_home/weston.log" 2>&1 &
+    weston_pid=$!
+    trap cleanup EXIT
+    trap 'exit 130' INT TERM HUP
+    wait_until 20 weston_ready || fail "Weston did not start: $(tail -n 5 "$session_home/weston.log")"
+    step "$what"
+}
+
+stop_weston() {
+    if [ -n "$weston_pid" ] && alive "$weston_pid"; then
+        kill -TERM "$weston_pid" 2>/dev/null
+        wait "$weston_pid" 2>/dev/null
+    fi
+    weston_pid=
+}
+
+# on_weston COMMAND...: the command as a client of Weston rather than of X.
+on_weston() { env -u DISPLAY WAYLAND_DISPLAY="$weston_socket" "$@"; }
+
+# The program on Weston, its requests to the compositor in its log.
+start_program_on_weston() {
+    env -u DISPLAY WAYLAND_DISPLAY="$weston_socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+        "$1" >"$program_log" 2>&1 &
+    program_pid=$!
+    step "program started ($program_pid)"
 }

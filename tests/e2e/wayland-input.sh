@@ -18,35 +18,11 @@ source "$(dirname "$0")/lib.sh"
 program=${1:?usage: wayland-input.sh PROGRAM PIXELS}
 pixels=${2:?usage: wayland-input.sh PROGRAM PIXELS}
 
-runtime=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-wayland.XXXXXX")
-chmod 700 "$runtime"
-socket=wayland-ozmaila
-weston_pid=
-
-cleanup_nested() {
-    if [ -n "$weston_pid" ] && alive "$weston_pid"; then
-        kill -TERM "$weston_pid" 2>/dev/null
-        wait "$weston_pid" 2>/dev/null
-    fi
-    rm -rf "$runtime"
-    cleanup
-}
-
 start_xserver 1024x768
-trap cleanup_nested EXIT
+start_weston "Weston nested in X at 1024x768, with its panel" --backend=x11-backend.so \
+    --use-pixman --width=1024 --height=768 --debug
 
-weston_ready() { [ -S "$runtime/$socket" ]; }
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
-    --socket="$socket" --idle-time=0 --debug >"$runtime/weston.log" 2>&1 &
-weston_pid=$!
-wait_until 20 weston_ready || fail "Weston did not start: $(tail -n 5 "$runtime/weston.log")"
-step "Weston nested in X at 1024x768, with its panel"
-
-on_weston() { env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" "$@"; }
-
-on_weston QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$program_log" 2>&1 &
-program_pid=$!
-step "program started ($program_pid)"
+start_program_on_weston "$program"
 
 # wait_shown NAME: the window has its title and a picture.
 wait_shown() {
@@ -67,15 +43,15 @@ click_output() {
     step "clicked at $1,$2"
 }
 
-# A screenshot of the output to $runtime/shot.png; true once it is there.
+# A screenshot of the output to $session_home/shot.png; true once it is there.
 shoot() {
-    rm -f "$runtime"/wayland-screenshot*.png
-    (cd "$runtime" && on_weston weston-screenshooter >/dev/null 2>&1) || return 1
-    mv "$runtime"/wayland-screenshot*.png "$runtime/shot.png" 2>/dev/null
+    rm -f "$session_home"/wayland-screenshot*.png
+    (cd "$session_home" && on_weston weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$session_home"/wayland-screenshot*.png "$session_home/shot.png" 2>/dev/null
 }
 
 # The colour of a point of the last screenshot: red, green and blue, 0 to 255.
-colour_at() { "$pixels" "$runtime/shot.png" "$1" | awk 'NR == 2 {print $2, $3, $4}'; }
+colour_at() { "$pixels" "$session_home/shot.png" "$1" | awk 'NR == 2 {print $2, $3, $4}'; }
 # The cover's orange to yellow background, not the panel's grey nor a black line.
 background() { read -r r g b < <(colour_at "$1") && [ "$r" -gt 180 ] && [ "$b" -lt 150 ]; }
 pale_green() { read -r r g b < <(colour_at "$1") && [ "$g" -gt "$r" ] && [ "$g" -gt 180 ]; }
@@ -85,12 +61,12 @@ dark() { read -r r g b < <(colour_at "$1") && [ $((r + g + b)) -lt 120 ]; }
 # background (no panel) at the top edge, and the lower border of the credit
 # box, the last line of the design at 1024x768, drawn on row 736.
 cover_whole() {
-    shoot && [ "$("$pixels" "$runtime/shot.png" | head -n 1)" = 1024x768 ] &&
+    shoot && [ "$("$pixels" "$session_home/shot.png" | head -n 1)" = 1024x768 ] &&
         background 512,4 && background 40,12 && dark 800,736 && background 800,742
 }
 
 wait_shown Portada
-wait_until 20 cover_whole || fail "the cover does not fill the output whole (last screenshot: $("$pixels" "$runtime/shot.png" 512,4 800,736 2>&1 | tr '\n' ' '))"
+wait_until 20 cover_whole || fail "the cover does not fill the output whole (last screenshot: $("$pixels" "$session_home/shot.png" 512,4 800,736 2>&1 | tr '\n' ' '))"
 step "the cover fills the output above the panel, its bottom edge whole"
 
 # The second press of a double-click on the flag lands where the menu's
@@ -120,10 +96,6 @@ wait_until 20 chart_gone || fail "a click on the chart did not put it away"
 step "a click on the chart put it away"
 
 click_output 160 688 # the exit icon
-wait_until 10 program_gone || fail "the exit icon did not end the program"
-exit_status=0
-wait "$program_pid" 2>/dev/null || exit_status=$?
-program_pid=
+expect_ended "after the exit icon"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
-step "the exit icon ended the program (exit status 0)"
 echo "$test_name: passed"

@@ -13,46 +13,16 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: wayland.sh PROGRAM}
 
-runtime=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-wayland.XXXXXX")
-chmod 700 "$runtime"
-socket=wayland-ozmaila
-weston_pid=
-
-stop_weston() {
-    if [ -n "$weston_pid" ] && alive "$weston_pid"; then
-        kill -TERM "$weston_pid" 2>/dev/null
-        wait "$weston_pid" 2>/dev/null
-    fi
-    weston_pid=
-}
-
-cleanup_wayland() {
-    if [ -n "$program_pid" ] && alive "$program_pid"; then kill -KILL "$program_pid" 2>/dev/null; fi
-    stop_weston
-    rm -rf "$runtime" "$program_log" "$session_home"
-}
-trap cleanup_wayland EXIT
-trap 'exit 130' INT TERM HUP
-
-weston_ready() { [ -S "$runtime/$socket" ]; }
-
-start_weston() {
-    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
-        --width="${1%x*}" --height="${1#*x}" --no-config --idle-time=0 \
-        >"$runtime/weston.log" 2>&1 &
-    weston_pid=$!
-    wait_until 20 weston_ready || fail "Weston did not start: $(tail -n 5 "$runtime/weston.log")"
-    step "headless Weston at $1"
+start_headless_weston() {
+    start_weston "headless Weston at $1" --backend=headless-backend.so \
+        --width="${1%x*}" --height="${1#*x}" --no-config
 }
 
 # Output size, the first window and the window that must not be shown with it.
 for case in 1024x768:Portada:Oharra 1280x800:Portada:Oharra; do
     IFS=: read -r size first other <<<"$case"
-    start_weston "$size"
-    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-        WAYLAND_DEBUG=client "$program" >"$program_log" 2>&1 &
-    program_pid=$!
-    step "program started ($program_pid)"
+    start_headless_weston "$size"
+    start_program_on_weston "$program"
     wait_until 20 painted "$first" || fail "no window \"$first\" was shown on the $size output"
     step "the window \"$first\" is shown"
     ! titled "$other" || fail "the window \"$other\" was shown too"
