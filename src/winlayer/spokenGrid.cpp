@@ -20,6 +20,18 @@ QRect windowRect(const SpokenGridView *view) {
     return w ? QRect(w->mapToGlobal(QPoint()), w->size()) : QRect();
 }
 
+QWindow *nativeWindow(const SpokenGridView *view) {
+    return view ? view->window()->windowHandle() : nullptr;
+}
+
+// What the table and its cells share: read only, unseen while the window is.
+QAccessible::State gridState(const SpokenGridView *view) {
+    QAccessible::State s;
+    s.readOnly = true;
+    s.invisible = !view || !view->window()->isVisible();
+    return s;
+}
+
 // One cell: static text that says its heading and value; selected on the
 // marked row.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -32,7 +44,7 @@ public:
         return g.exposed() && row < g.rows.size() && column < g.columns.size();
     }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return view ? view->window()->windowHandle() : nullptr; }
+    QWindow *window() const override { return nativeWindow(view); }
     QAccessibleInterface *parent() const override;
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -45,11 +57,9 @@ public:
     QRect rect() const override { return windowRect(view); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
+        QAccessible::State s = gridState(view);
         s.selectable = true;
         s.selected = isSelected();
-        s.invisible = !view || !view->window()->isVisible();
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override {
@@ -82,7 +92,7 @@ public:
 
     bool isValid() const override { return gridOf(view).exposed(); }
     QObject *object() const override { return view; }
-    QWindow *window() const override { return view ? view->window()->windowHandle() : nullptr; }
+    QWindow *window() const override { return nativeWindow(view); }
     QAccessibleInterface *parent() const override {
         return view ? QAccessible::queryAccessibleInterface(view->window()) : nullptr;
     }
@@ -104,12 +114,7 @@ public:
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override { return windowRect(view); }
     QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = !view || !view->window()->isVisible();
-        return s;
-    }
+    QAccessible::State state() const override { return gridState(view); }
     void *interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this)
                                                 : nullptr;
