@@ -238,11 +238,8 @@ Row peakMemory(QSize host, int repeat) {
 } // namespace
 
 int main(int argc, char **argv) {
-    // The offscreen platform's remark on every dialog would bury the table.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &m) {
-        if (!m.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, m)));
-    });
+    // The offscreen platform's remarks on every dialog would bury the table.
+    Harness::quietPlatformNotes();
     returnFreedBlocksToSystem(); // as the program does
     QApplication app(argc, argv);
     installFonts();

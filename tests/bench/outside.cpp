@@ -127,33 +127,43 @@ struct Run {
     Columns program, server, serverIdle, peak;
 };
 
+// Each program in turn, repeat times over, started on the server at that size
+// and taken to the chooser.
+template <typename Measure>
+void inTurns(const QList<Measured> &programs, const XServer &server, ScreenWatch &watch, QSize size,
+             int repeat, Measure measure) {
+    for (int i = 0; i < repeat; ++i)
+        for (qsizetype p = 0; p < programs.size(); ++p) {
+            Session s(programs.at(p).path, server, watch, size);
+            if (!s.ok())
+                continue;
+            s.toChooser();
+            measure(s, p);
+        }
+}
+
 // The 8-bit run from the click on "+" until its last pixel (and a quiet
 // while after it), then the same time with nothing to do.
 Run eightBitRuns(const QList<Measured> &programs, const XServer &server, ScreenWatch &watch,
                  int repeat) {
     const qsizetype n = programs.size();
     Run out{Columns(n), Columns(n), Columns(n), Columns(n)};
-    for (int i = 0; i < repeat; ++i)
-        for (qsizetype p = 0; p < n; ++p) {
-            Session s(programs.at(p).path, server, watch, designScreen);
-            if (!s.ok())
-                continue;
-            s.toChooser();
-            s.click("frmZenbat", "cmdOnartu");
-            s.settle();
-            s.enter(181, 110);
-            s.point("frmNbit", "cmdBatu");
-            const double own = threadsCpuMs(s.pid()), x = threadsCpuMs(server.pid);
-            const double start = s.click("frmNbit", "cmdBatu");
-            watch.lastChangeAfterQuiet(1500, 30000);
-            const double end = nowMs();
-            out.program[p] << threadsCpuMs(s.pid()) - own;
-            const double x1 = threadsCpuMs(server.pid);
-            out.server[p] << x1 - x;
-            pause(end - start);
-            out.serverIdle[p] << threadsCpuMs(server.pid) - x1;
-            out.peak[p] << peakResidentMb(s.pid());
-        }
+    inTurns(programs, server, watch, designScreen, repeat, [&](Session &s, qsizetype p) {
+        s.click("frmZenbat", "cmdOnartu");
+        s.settle();
+        s.enter(181, 110);
+        s.point("frmNbit", "cmdBatu");
+        const double own = threadsCpuMs(s.pid()), x = threadsCpuMs(server.pid);
+        const double start = s.click("frmNbit", "cmdBatu");
+        watch.lastChangeAfterQuiet(1500, 30000);
+        const double end = nowMs();
+        out.program[p] << threadsCpuMs(s.pid()) - own;
+        const double x1 = threadsCpuMs(server.pid);
+        out.server[p] << x1 - x;
+        pause(end - start);
+        out.serverIdle[p] << threadsCpuMs(server.pid) - x1;
+        out.peak[p] << peakResidentMb(s.pid());
+    });
     return out;
 }
 
@@ -166,18 +176,13 @@ Change screenChanges(const QList<Measured> &programs, const XServer &server, Scr
                      QSize size, int repeat) {
     const qsizetype n = programs.size();
     Change out{Columns(n), Columns(n)};
-    for (int i = 0; i < repeat; ++i)
-        for (qsizetype p = 0; p < n; ++p) {
-            Session s(programs.at(p).path, server, watch, size);
-            if (!s.ok())
-                continue;
-            s.toChooser();
-            const double start = s.click("frmZenbat", "cmdOnartu");
-            const double last = watch.lastChangeAfterQuiet(1000, 20000);
-            if (last > 0)
-                out.time[p] << last - start;
-            out.peak[p] << peakResidentMb(s.pid());
-        }
+    inTurns(programs, server, watch, size, repeat, [&](Session &s, qsizetype p) {
+        const double start = s.click("frmZenbat", "cmdOnartu");
+        const double last = watch.lastChangeAfterQuiet(1000, 20000);
+        if (last > 0)
+            out.time[p] << last - start;
+        out.peak[p] << peakResidentMb(s.pid());
+    });
     return out;
 }
 

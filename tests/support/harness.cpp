@@ -26,11 +26,6 @@ void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context,
         return;
     testLog(type, context, message);
 }
-void quietOnce() {
-    static const bool done = (testLog = qInstallMessageHandler(withoutSizeHintNotes), true);
-    Q_UNUSED(done);
-}
-
 } // namespace
 
 void Harness::settingsInTemporaryFolders() {
@@ -39,9 +34,14 @@ void Harness::settingsInTemporaryFolders() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
 }
 
+void Harness::quietPlatformNotes() {
+    static const bool done = (testLog = qInstallMessageHandler(withoutSizeHintNotes), true);
+    Q_UNUSED(done);
+}
+
 Harness::Harness(QSize screen) : display(screen), program(display, sound, ending) {
     fontsOnce();
-    quietOnce();
+    quietPlatformNotes();
     settingsInTemporaryFolders();
 }
 

@@ -33,6 +33,8 @@ public:
     // The settings the program reads and writes go to two folders of the test's
     // own (the user's and the system's), never to the real ones.
     static void settingsInTemporaryFolders();
+    // Keeps the headless platform's notes on window-manager hints out of the log.
+    static void quietPlatformNotes();
 
     Form &form(const QString &name) const;
     Control &ctl(const QString &form, const QString &control) const;
