@@ -206,10 +206,8 @@ void Form::show() {
 }
 
 void Form::bringToFront() {
-    if (!isVisible())
-        return;
-    surface->setWindowState(surface->windowState() & ~Qt::WindowMinimized);
-    show();
+    if (isVisible())
+        show();
 }
 
 void Form::hide() {
