@@ -101,7 +101,24 @@ QList<double> headingCentres() {
     return centres;
 }
 
+// A cell around a value: a time's spans its column, clear of the rules with
+// room for the focus ring, any other is as wide as two digits.
+constexpr double timeFrom = 300, timeTo = 750, cellHalfWidth = 150;
+
 } // namespace
+
+// A row's cells stand level with its time, around their heading's column.
+QRectF frmBalioak::spokenCellPlace(int row, int column) const {
+    const int width = program().zenbat().width();
+    const Control *time = find(item("lb", row + 1));
+    if (!time || column < 0 || column > 2 * width)
+        return {};
+    if (column == 0)
+        return {timeFrom, time->top(), timeTo - timeFrom, time->height()};
+    const int heading = column <= width ? column : column - width + columnsPerPart;
+    const double centre = headingCentres().value(heading);
+    return {centre - cellHalfWidth, time->top(), 2 * cellHalfWidth, time->height()};
+}
 
 // The heading's names and each digit of a row cell stand in the middle of their
 // column, whatever the font's widths: a cell's k-th value under S(k-1) or C(k-1).

@@ -29,6 +29,9 @@ public:
     // The rows shown, as a table with the chosen width's columns: the time,
     // then S0 to S(n-1), then C0 to C(n-1).
     SpokenGrid spokenGrid() const override;
+    // Each cell's value, in its row, in the middle of its column: the keyboard
+    // goes into the table.
+    QRectF spokenCellPlace(int row, int column) const override;
 
 protected:
     QList<Design> layout() const override;

@@ -84,13 +84,6 @@ const QList<SpokenRow> &frmOharra::spokenRows() const {
     return rows;
 }
 
-QString frmOharra::spokenMessage() const {
-    for (const char *message : {"lblOharra1", "lblOharra2"})
-        if (const Control *c = find(QLatin1String(message)); c && c->visible())
-            return c->caption().simplified();
-    return {};
-}
-
 void frmOharra::Form_Load() {
     program().Beep();
     ctl("lblOharra2").setVisible(false);

@@ -28,8 +28,7 @@ public:
     void restoreDisplay();
 
     void closedFromOutside() override;
-    // The message shown, in both languages.
-    QString spokenMessage() const override;
+    bool spokenAsDialog() const override { return true; }
 
 protected:
     QList<Design> layout() const override;

@@ -174,9 +174,13 @@ public:
     virtual QString spokenTitle() const { return windowStyle.caption; }
     // The table the window shows, read from its controls; none by default.
     virtual SpokenGrid spokenGrid() const { return {}; }
-    // A dialog's message: a window that has one is read as a dialog that it
-    // describes, said when the window shows.
-    virtual QString spokenMessage() const { return {}; }
+    // Where a cell of that table stands on the canvas, in twips.  A window that
+    // places its cells lets the keyboard into its table, where the arrows go
+    // from cell to cell.
+    virtual QRectF spokenCellPlace(int /*row*/, int /*column*/) const { return {}; }
+    // A window that asks something is read as a dialog: a screen reader says
+    // its labels, its message among them, when it shows.
+    virtual bool spokenAsDialog() const { return false; }
     // What the window has just shown that a screen reader should say on its
     // own (a result, a finished step); empty while there is nothing to say.
     virtual QString spokenNews() const { return {}; }

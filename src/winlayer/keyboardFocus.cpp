@@ -4,6 +4,7 @@
 #include "form.h"
 #include "formSurface.h"
 #include "readingOrder.h"
+#include "spokenGrid.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,9 +17,10 @@ namespace {
 
 // The ring, in pixels of the 1024 by 768 design: navy, which stands out on the
 // orange background, the yellow one and the grey boxes alike.  Options stand
-// a line apart, so theirs hugs them, thinner, to leave the next one's text clear.
+// a line apart and a table's cells side by side, so theirs hugs them, thinner,
+// to leave the next one's text clear.
 constexpr double ringWidth = 3, ringGap = 2;
-constexpr double optionRingWidth = 2, optionRingGap = 0;
+constexpr double thinRingWidth = 2, thinRingGap = 0;
 const QColor ringColour(0, 0, 128);
 
 class FocusRing : public QWidget {
@@ -80,10 +82,10 @@ bool standsForItsFrame(const Control &option) {
     return first == &option;
 }
 
-// The control the pointer finds at the middle of another one's place.
-Control *controlAt(Form &form, const Control &c) {
+// The control the pointer finds at the middle of a place (twips).
+Control *controlAt(Form &form, const QRectF &place) {
     auto *surface = dynamic_cast<FormSurface *>(form.window());
-    return surface ? surface->hit(form.toPixels().map(placeOf(c).center())) : nullptr;
+    return surface ? surface->hit(form.toPixels().map(place.center())) : nullptr;
 }
 
 } // namespace
@@ -95,6 +97,13 @@ KeyboardFocus::KeyboardFocus(FormSurface &s, Form &f)
 
 Form *KeyboardFocus::live() const {
     return form && form->window() == &surface ? form.data() : nullptr;
+}
+
+bool KeyboardFocus::tableReachable(const Form &f) {
+    if (!f.isVisible())
+        return false;
+    const SpokenGrid g = f.spokenGrid();
+    return g.exposed() && !g.rows.isEmpty() && !f.spokenCellPlace(0, 0).isEmpty();
 }
 
 bool KeyboardFocus::reachable(const Control &c) {
@@ -110,8 +119,11 @@ bool KeyboardFocus::reachable(const Control &c) {
     case Kind::Label:
     case Kind::Image:
     case Kind::PictureBox:
-        return f.handlesPointer(c.name()) ||
-               (c.props().hand && c.clickable() && f.handlesClick(c.name()));
+        // What a screen reader cannot see is no stop: the chart's rows, which
+        // only put it away, are read as its table.
+        return f.spoken(c).exposed() &&
+               (f.handlesPointer(c.name()) ||
+                (c.props().hand && c.clickable() && f.handlesClick(c.name())));
     default:
         return false;
     }
@@ -126,6 +138,16 @@ Control *KeyboardFocus::focused() const {
             if (c->widget() == w)
                 return c;
     return f->find(current);
+}
+
+// The cell kept while the table has the focus, within the table as it is now.
+std::optional<QPoint> KeyboardFocus::focusedCell() const {
+    const Form *f = live();
+    if (!inTable || !f || !tableReachable(*f))
+        return std::nullopt;
+    const SpokenGrid g = f->spokenGrid();
+    return QPoint(std::min(cell.x(), int(g.columns.size()) - 1),
+                  std::min(cell.y(), int(g.rows.size()) - 1));
 }
 
 bool KeyboardFocus::move(bool forward) {
@@ -145,12 +167,19 @@ bool KeyboardFocus::move(bool forward) {
         if (c == now || reachable(*c))
             all.append(c);
     all = inReadingOrder(all);
+    // The table is the stop after the controls.
+    const std::optional<QPoint> inCell = focusedCell();
+    if (tableReachable(*f))
+        all.append(nullptr);
     const qsizetype n = all.size();
-    qsizetype i = now ? all.indexOf(now) : -1;
+    qsizetype i = inCell ? n - 1 : now ? all.indexOf(now) : -1;
     for (qsizetype tried = 0; tried < n; ++tried) {
         i = forward ? (i + 1) % n : (i <= 0 ? n - 1 : i - 1);
-        if (reachable(*all.at(i))) {
-            focusOn(*all.at(i));
+        if (Control *c = all.at(i); !c) {
+            focusCell(inCell.value_or(QPoint()));
+            return true;
+        } else if (reachable(*c)) {
+            focusOn(*c);
             return true;
         }
     }
@@ -163,9 +192,10 @@ void KeyboardFocus::focusOn(Control &c) {
     f.pointerMoved(QString());
     if (f.handlesPointer(c.name()))
         f.pointerMoved(c.name());
-    Control *target = c.visible() ? &c : controlAt(f, c);
+    Control *target = c.visible() ? &c : controlAt(f, placeOf(c));
     if (!target)
         return;
+    inTable = false;
     if (QWidget *w = target->widget())
         w->setFocus(Qt::TabFocusReason);
     else
@@ -175,6 +205,47 @@ void KeyboardFocus::focusOn(Control &c) {
     if (!target->widget())
         announce(*target);
     placeRing();
+}
+
+void KeyboardFocus::focusCell(QPoint at) {
+    live()->pointerMoved(QString());
+    surface.setFocus(Qt::TabFocusReason);
+    current.clear();
+    follow(nullptr);
+    inTable = true;
+    cell = at;
+    announceCell();
+    placeRing();
+}
+
+// An arrow in the table goes to the next cell that way; at the edge it stays.
+bool KeyboardFocus::moveCell(int key) {
+    const std::optional<QPoint> now = focusedCell();
+    if (!now)
+        return false;
+    const QPoint next = *now + QPoint(key == Qt::Key_Right  ? 1
+                                      : key == Qt::Key_Left ? -1
+                                                            : 0,
+                                      key == Qt::Key_Down ? 1
+                                      : key == Qt::Key_Up ? -1
+                                                          : 0);
+    const SpokenGrid g = live()->spokenGrid();
+    if (next.x() >= 0 && next.y() >= 0 && next.x() < g.columns.size() && next.y() < g.rows.size())
+        focusCell(next);
+    return true;
+}
+
+void KeyboardFocus::announceCell() {
+    const std::optional<QPoint> at = focusedCell();
+    auto *view = surface.findChild<SpokenGridView *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!at || !view || !QAccessible::isActive())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    if (QAccessibleInterface *c = cells ? cells->cellAt(at->y(), at->x()) : nullptr) {
+        QAccessibleEvent e(c, QAccessible::Focus);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void KeyboardFocus::announce(Control &c) {
@@ -219,6 +290,8 @@ void KeyboardFocus::windowActivated() {
                     announce(*c);
             },
             Qt::QueuedConnection);
+    else if (focusedCell())
+        QMetaObject::invokeMethod(this, &KeyboardFocus::announceCell, Qt::QueuedConnection);
 }
 
 // The arrows in a frame of options choose the one before or after, in reading
@@ -259,7 +332,7 @@ bool KeyboardFocus::press(Form &form, const QString &name) {
         form.pointerMoved(QString());
         form.pointerMoved(name);
     }
-    if (!c->visible() && !(c = controlAt(form, *c)))
+    if (!c->visible() && !(c = controlAt(form, placeOf(*c))))
         return false;
     const QString target = c->name();
     form.pressed(target, true);
@@ -282,6 +355,8 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
     case Qt::Key_Right:
     case Qt::Key_Down: {
         const bool forward = e->key() == Qt::Key_Right || e->key() == Qt::Key_Down;
+        if (moveCell(e->key()))
+            return true;
         Control *c = focused();
         return c && c->kind() == Kind::Option ? chooseOption(*c, forward) : move(forward);
     }
@@ -296,6 +371,12 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
         return true;
     const bool enter = e->key() != Qt::Key_Space;
     Control *c = focused();
+    // On a cell, whatever a click there does.
+    if (const std::optional<QPoint> at = focusedCell()) {
+        if (Control *under = controlAt(*f, f->spokenCellPlace(at->y(), at->x())))
+            press(*f, under->name());
+        return true;
+    }
     if (enter && (!c || c->kind() == Kind::Option || c->kind() == Kind::Check))
         f->click(f->defaultButton());
     else if (c && c->widget())
@@ -312,21 +393,23 @@ QRect KeyboardFocus::ringRect() const {
 void KeyboardFocus::placeRing() {
     Form *f = live();
     Control *c = focused();
+    const std::optional<QPoint> at = focusedCell();
     // A control disabled while it has the focus keeps its ring.
     const bool kept = c && f->isVisible() && c->visible() && onWindow(*c) && !c->enabled();
-    if (!f || !c || !keyboardInUse || !(reachable(*c) || kept)) {
+    if (!f || !keyboardInUse || !(at || (c && (reachable(*c) || kept)))) {
         ring->hide();
         return;
     }
     follow(c);
     // From the design, not from a widget's geometry, which a resize may not
     // have reached yet.
-    const QRectF px = f->toPixels().mapRect(placeOf(*c));
+    const QRectF px =
+        f->toPixels().mapRect(at ? f->spokenCellPlace(at->y(), at->x()) : placeOf(*c));
     const double k = f->pixelsPerTwip() * Form::twipsPerPixel; // pixels per design pixel
     auto *r = static_cast<FocusRing *>(ring);
-    const bool option = c->kind() == Kind::Option;
-    r->pen = std::max(2.0, (option ? optionRingWidth : ringWidth) * k);
-    const double out = (option ? optionRingGap : ringGap) * k + r->pen;
+    const bool thin = at || c->kind() == Kind::Option;
+    r->pen = std::max(2.0, (thin ? thinRingWidth : ringWidth) * k);
+    const double out = (thin ? thinRingGap : ringGap) * k + r->pen;
     ring->setGeometry(px.adjusted(-out, -out, out, out).toAlignedRect());
     ring->raise();
     ring->show();
@@ -361,8 +444,11 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
         return false;
     if (w == &surface && (type == QEvent::WindowActivate || type == QEvent::Show))
         lastActive = &surface;
-    if (w == &surface && type == QEvent::Show)
+    if (w == &surface && type == QEvent::Show) {
         shownAnew = true;
+        inTable = false;
+        cell = QPoint();
+    }
     if (type == QEvent::WindowActivate || type == QEvent::Hide) {
         if (w == &surface && type == QEvent::Hide)
             passKeyboardOn();
@@ -375,6 +461,7 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
         return false;
     }
     if (type == QEvent::FocusIn && w != &surface) {
+        inTable = false;
         if (Form *f = live())
             for (Control *c : f->controls())
                 if (c->widget() == w)

@@ -15,11 +15,18 @@
 // (or the one it names); a window the keyboard comes back to announces the
 // control that has the focus.  In a frame of options the arrows choose the
 // option, and the focus goes with the choice.
+//
+// A window whose table lets the keyboard in (Form::spokenCellPlace) has it as
+// one more stop, after its controls: there the focus stands on a cell, the
+// arrows move it from cell to cell, each cell is announced as it gets it, and
+// Space or Enter does what a click on the cell does.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 class Control;
 class Form;
@@ -33,6 +40,8 @@ public:
 
     // The control that has the focus, if any.
     Control *focused() const;
+    // The cell of the window's table that has the focus (column, row), if any.
+    std::optional<QPoint> focusedCell() const;
     // Tab (forward) or Shift+Tab; true when the key was used.
     bool move(bool forward);
     // Space, Enter, Escape and the arrows; true when the key was used.
@@ -42,6 +51,8 @@ public:
 
     // Whether the keyboard can reach the control now.
     static bool reachable(const Control &c);
+    // Whether it can go into the window's table now.
+    static bool tableReachable(const Form &f);
     // What a key press or an assistive technology's press does: the pointer
     // comes over the control, then whatever is there is clicked.
     static bool press(Form &form, const QString &name);
@@ -52,6 +63,9 @@ protected:
 private:
     Form *live() const;
     void focusOn(Control &c);
+    void focusCell(QPoint cell);
+    bool moveCell(int key);
+    void announceCell();
     void follow(Control *c);
     void placeRing();
     void passKeyboardOn();
@@ -63,6 +77,8 @@ private:
     FormSurface &surface;
     QPointer<Form> form;
     QString current;
+    bool inTable = false; // the table has the focus, on that cell
+    QPoint cell;
     QPointer<Control> watched;
     bool shownAnew = false; // shown and not yet activated since
     QWidget *ring;

@@ -3,6 +3,8 @@
 #include "control.h"
 #include "form.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 QRectF placeOf(const Control &c) {
@@ -11,6 +13,12 @@ QRectF placeOf(const Control &c) {
         if (const Control *frame = c.form().find(c.props().container))
             r.translate(frame->left(), frame->top());
     return r;
+}
+
+QRect onScreen(const Form &form, const QRectF &place) {
+    const QWidget *w = form.window();
+    const QRect px = form.toPixels().mapRect(place).toAlignedRect();
+    return w ? QRect(w->mapToGlobal(px.topLeft()), px.size()) : QRect();
 }
 
 bool onWindow(const Control &c) {

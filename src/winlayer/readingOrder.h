@@ -3,6 +3,7 @@
 // controls in: line by line from the top, each line from the left.
 
 #include <QList>
+#include <QRect>
 #include <QRectF>
 
 class Control;
@@ -11,6 +12,8 @@ class Form;
 // The control's rectangle in twips of the window's canvas (an option's frame
 // offset included).
 QRectF placeOf(const Control &c);
+// A place on the window's canvas (twips) in pixels of the screen.
+QRect onScreen(const Form &form, const QRectF &place);
 // Whether it lies inside the window (a window may be smaller than the
 // controls it holds, like the timing chart before it grows).
 bool onWindow(const Control &c);

@@ -47,14 +47,12 @@ public:
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
-        if (!isValid())
-            return {};
-        const Form &f = control->form();
-        const QRect px = f.toPixels().mapRect(placeOf(*control)).toAlignedRect();
-        return QRect(f.window()->mapToGlobal(px.topLeft()), px.size());
+        return isValid() ? onScreen(control->form(), placeOf(*control)) : QRect();
     }
+    // Kept while the control is hidden: a screen reader keeps the role it
+    // read once, and would call the control "invalid" when it shows again.
     QAccessible::Role role() const override {
-        return isValid() ? spokenOf(*control).role : QAccessible::NoRole;
+        return isValid() ? control->form().spoken(*control).role : QAccessible::NoRole;
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -142,12 +140,11 @@ public:
     int indexOfChild(const QAccessibleInterface *c) const override {
         return c ? int(children().indexOf(c->object())) : -1;
     }
+    // A dialog's message is one of its labels, not its description too: a
+    // screen reader would say it twice.
     QAccessible::Role role() const override {
-        return message().isEmpty() ? QAccessible::Window : QAccessible::Dialog;
-    }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Description && !message().isEmpty() ? message()
-                                                                     : QAccessibleWidget::text(t);
+        const Form *f = surface ? surface->shownForm() : nullptr;
+        return f && f->spokenAsDialog() ? QAccessible::Dialog : QAccessible::Window;
     }
     QAccessibleInterface *childAt(int x, int y) const override {
         for (QObject *o : children())
@@ -158,10 +155,6 @@ public:
     }
 
 private:
-    QString message() const {
-        const Form *f = surface ? surface->shownForm() : nullptr;
-        return f ? f->spokenMessage() : QString();
-    }
     QList<QObject *> children() const {
         QList<QObject *> all;
         if (const Form *f = surface ? surface->shownForm() : nullptr)
@@ -270,6 +263,8 @@ void SpokenControls::changed(Control *c) {
     if (QWidget *w = c->widget()) {
         if (!now.name.isEmpty())
             w->setAccessibleName(now.name);
+        if (now.name != was.name && w->hasFocus() && surface.isActiveWindow())
+            sayFocusedAnew(w);
         return;
     }
     if (now.exposed() != was.exposed()) {
@@ -287,6 +282,16 @@ void SpokenControls::changed(Control *c) {
         QAccessibleStateChangeEvent e(c, checked);
         QAccessible::updateAccessibility(&e);
     }
+}
+
+// Qt's bridge passes a name change on with the object where the new name
+// belongs, so a screen reader says nothing of it: the focused widget is given a
+// fresh accessible object instead, which takes the focus and is said in full.
+void SpokenControls::sayFocusedAnew(QWidget *w) {
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)));
+    QAccessibleEvent e(w, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
 }
 
 void SpokenControls::tellNews() {

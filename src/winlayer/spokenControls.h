@@ -47,6 +47,7 @@ private:
     Form *live() const;
     void nameWindow();
     void changed(Control *c);
+    void sayFocusedAnew(QWidget *w);
     void tellNews();
     void tellGrid();
 

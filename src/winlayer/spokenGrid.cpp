@@ -1,6 +1,9 @@
 #include "spokenGrid.h"
 
 #include "form.h"
+#include "formSurface.h"
+#include "keyboardFocus.h"
+#include "readingOrder.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -54,12 +57,23 @@ public:
         return t == QAccessible::Name ? gridOf(view).cell(row, column) : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return windowRect(view); }
+    // Where the window places the cell, or the whole window.
+    QRect rect() const override {
+        const Form *f = view ? view->form() : nullptr;
+        const QRectF place = f ? f->spokenCellPlace(row, column) : QRectF();
+        return place.isEmpty() ? windowRect(view) : onScreen(*f, place);
+    }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State s = gridState(view);
         s.selectable = true;
         s.selected = isSelected();
+        const Form *f = view ? view->form() : nullptr;
+        s.focusable = f && KeyboardFocus::tableReachable(*f);
+        // Only the active window's focus is the focus.
+        const auto *surface = s.focusable ? dynamic_cast<FormSurface *>(view->window()) : nullptr;
+        s.focused = surface && surface->isActiveWindow() &&
+                    surface->keyboard().focusedCell() == QPoint(column, row);
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override {

@@ -3,8 +3,10 @@
 # accessibility bus, on a real X server, Orca runs with settings of the test's
 # own and a speech server that only records, and what it would say is read
 # from its debug file ("SPEECH OUTPUT" lines).  In Basque and in Spanish, from
-# the keyboard alone: the cover's flags, an input toggled, a one-bit run's
-# result, an n-bit run's sum with OVERFLOW, the timing chart and back.
+# the keyboard alone: the notice's message as it shows, the cover's flags, an
+# input toggled, the run button's new names as a run starts, pauses, goes on
+# and ends, a one-bit run's result, an n-bit run's sum with OVERFLOW, the timing
+# chart read cell by cell and put away, the restore notice at the end.
 #
 #   orca.sh PROGRAM
 set -uo pipefail
@@ -14,7 +16,8 @@ source "$(dirname "$0")/private-bus.sh"
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: orca.sh PROGRAM}
 
-start_xserver 1024x768
+# At 800x600 the notice asks to switch the display on each start.
+start_xserver 800x600
 start_accessibility_bus
 orca_home=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-orca.XXXXXX")
 orca_log=$orca_home/debug.log
@@ -73,28 +76,43 @@ tab_to() {
     fail "Tab never reached \"$1\""
 }
 said_something() { [ -n "$(said_since)" ]; }
+# expect_said_once TEXT: said, and once only, by the time Orca says AFTER.
+expect_said_once() {
+    expect_said "$2"
+    local times
+    times=$(said_since | grep -cF -- "$1")
+    [ "$times" -eq 1 ] || fail "Orca said \"$1\" $times times: $(said_since | tr '\n' '|')"
+    step "Orca said \"$1\" once"
+}
 
 mark=0
 expect_said "Screen reader on."
 
 # language FLAG: one visit in the language of that flag, with its words.
 language() {
-    local flag=$1 one_bit n_bit input add result bit chooser chart exit steps chart_window
+    local flag=$1 one_bit n_bit input add stop go_on clear result bit chooser chart exit steps \
+        chart_window time
     if [ "$flag" = Euskara ]; then
         one_bit="bit bateko ozmaila" n_bit="n biteko ozmaila" input="A sarrera" add=Batu
+        stop=Gelditu go_on=Segi clear=Garbitu
         result="S batura: 1, Irteerako eramana: 0" bit=bit chooser="2 bitetakoa"
         chart="Emaitzak, denbora-diagrama" exit=Irten steps=PAUSOKA \
-            chart_window=Denbora-diagrama
+            chart_window=Denbora-diagrama time=Denbora
     else
         one_bit="sumador de un bit" n_bit="sumador de n bits" input="Entrada A" add=Sumar
+        stop=Parar go_on=Seguir clear=Limpiar
         result="Suma S: 1, Acarreo de salida: 0" bit=bit chooser="de 2 bits"
         chart="Resultados, cronograma" exit=Salir steps="A PASOS" \
-            chart_window=Cronograma
+            chart_window=Cronograma time=Tiempo
     fi
+    # The notice, read as a dialog with its message, once; Enter switches.
     mark_speech
     start_program "$program"
+    expect_said "OHARRA / AVISO dialog"
+    expect_said_once "$switch_message" "Onartu / Aceptar push button"
+    xdotool key Return || fail "xdotool key Return"
+    expect_size 1024x768 "after Enter on the notice"
     cover=$(wait_window Portada 1024x768) || exit 1
-    expect_said "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA frame"
     xdotool windowfocus --sync "$cover" || fail "could not focus the cover"
     tab_to "$flag push button"
     # The menu starts on its first control.
@@ -104,8 +122,13 @@ language() {
     key_said "check box not checked" space
     tab_to "$input check box"
     key_said "checked" space
+    # The run button says what it does next as it changes, focused.
     tab_to "$add push button"
-    key_said "$result" space
+    key_said "$stop push button" space
+    key_said "$go_on push button" space
+    key_said "$stop push button" space
+    expect_said "$clear push button"
+    expect_said "$result"
     key_said "$one_bit push button" Escape
 
     # The n-bit trainer at 2 bits: 3 + 1 overflows.
@@ -120,16 +143,30 @@ language() {
     tab_to "$add push button"
     key_said "3 + 1 = 4, OVERFLOW" space
 
-    # The timing chart, and Escape back to the control that had the focus.
+    # The timing chart as a table: it opens on its first cell (Orca reads the
+    # row), Down reads the next row to its last cell, Right one cell; Escape
+    # goes back to the control that had the focus.
     tab_to "$chart push button"
     key_said "$chart_window" space
+    expect_said "$time 2."
+    key_said "$time 4." Down
+    expect_said "C1 1."
+    key_said "S0 0." Right
+    key_said "S1 0." Right
     key_said "$chart push button" Escape
 
+    # The exit, then the restore notice read as the first one was.
     tab_to "$exit push button"
-    xdotool key space
-    expect_ended "after the exit icon pressed from the keyboard"
+    mark_speech
+    xdotool key space || fail "xdotool key space"
+    expect_said_once "$restore_message" "Onartu / Aceptar push button"
+    xdotool key Return || fail "xdotool key Return"
+    expect_size 800x600 "after the restore notice"
+    expect_ended "after the exit icon and the restore notice, from the keyboard"
     [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
 }
+switch_message="1024X768 ko resoluziora aldatuko da pantaila / La pantalla se cambiará a la resolución de 1024X768"
+restore_message="Lehengo resoluzioa berreskuratuko da ondoren / A continuación se recuperará la resolución anterior"
 
 language Euskara
 language Español

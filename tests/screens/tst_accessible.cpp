@@ -7,6 +7,7 @@
 #include "support/places.h"
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -32,12 +33,18 @@ QStringList exposedNames(Form &f) {
     return names;
 }
 
+// What was announced: "CONTROL EVENT", a table's cell being "cell"; a focus
+// says the name it gets.
 QStringList heard;
 void record(QAccessibleEvent *e) {
     const auto *c = qobject_cast<const Control *>(e->object());
     QString text =
-        (c ? c->name() : e->object()->objectName()) + ' ' +
-        QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(e->type()));
+        (c             ? c->name()
+         : e->object() ? e->object()->objectName()
+                       : QStringLiteral("cell")) +
+        ' ' + QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(e->type()));
+    if (e->type() == QAccessible::Focus)
+        text += ": " + e->accessibleInterface()->text(QAccessible::Name);
     if (e->type() == QAccessible::ValueChanged)
         text += ' ' + static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
     if (e->type() == QAccessible::StateChanged &&
@@ -49,12 +56,18 @@ void record(QAccessibleEvent *e) {
     heard << text;
 }
 
-// Clicks ("click lblA1"), Tab to a control ("tab lblA3") and runs ("run 7":
-// the run button, then that many ticks), separated by "; ".
+// Clicks ("click lblA1"), Tab to a control ("tab lblA3"), keys ("key Right"),
+// runs ("run 7": the run button, then that many ticks) and the window given
+// the keyboard ("activate"), separated by "; ".
 bool act(Form &f, const QString &actions) {
     for (const QString &action : actions.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
         const QString what = action.section(' ', 0, 0), arg = action.section(' ', 1);
-        if (what == "click") {
+        if (what == "activate") {
+            if (!activate(f))
+                return false;
+        } else if (what == "key") {
+            key(f, Qt::Key(QKeySequence::fromString(arg)[0].key()));
+        } else if (what == "click") {
             if (!f.click(arg))
                 return false;
         } else if (what == "tab") {
@@ -98,6 +111,10 @@ private slots:
     void pressAction();
     void tables_data();
     void tables();
+    void runButtonRenamed_data();
+    void runButtonRenamed();
+    void cellFocus_data();
+    void cellFocus();
 };
 
 void tst_accessible::initTestCase() {
@@ -141,7 +158,15 @@ void tst_accessible::windowName() {
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.window());
     QCOMPARE(window->text(QAccessible::Name), name);
     QCOMPARE(window->role(), message.isEmpty() ? QAccessible::Window : QAccessible::Dialog);
-    QCOMPARE(window->text(QAccessible::Description), message);
+    // A dialog's message is read once, as one of its labels.
+    QVERIFY(window->text(QAccessible::Description).isEmpty());
+    if (!message.isEmpty()) {
+        QStringList labels;
+        for (int i = 0; i < window->childCount(); ++i)
+            if (QAccessibleInterface *c = window->child(i); c->role() == QAccessible::StaticText)
+                labels << c->text(QAccessible::Name);
+        QVERIFY2(labels.contains(message), qPrintable(labels.join('|')));
+    }
 }
 
 void tst_accessible::controls_data() {
@@ -355,7 +380,7 @@ void tst_accessible::changesAnnounced_data() {
         << "nbit"
         << "click lblBat; run 5" << QStringList{"table TableModelChanged"};
     QTest::newRow("focus") << "nbit"
-                           << "tab lblA3" << QStringList{"lblA3 Focus"};
+                           << "tab lblA3" << QStringList{"lblA3 Focus: A bit 2"};
 }
 
 void tst_accessible::changesAnnounced() {
@@ -410,31 +435,32 @@ void tst_accessible::tables_data() {
     QTest::addColumn<QPoint>("cell"); // column, row
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("marked");
-    QTest::newRow("chart, 3 bits, not run")
-        << "chart"
-        << ""
-        << "frmBalioak" << 1 << "Denbora S0 S1 S2 C0 C1 C2" << QPoint(0, 0) << "Denbora 2" << -1;
+    QTest::addColumn<bool>("keyboard"); // whether the keyboard goes into the table
+    QTest::newRow("chart, 3 bits, not run") << "chart"
+                                            << ""
+                                            << "frmBalioak" << 1 << "Denbora S0 S1 S2 C0 C1 C2"
+                                            << QPoint(0, 0) << "Denbora 2" << -1 << true;
     QTest::newRow("chart, 2 bits, Spanish, 1 + 1")
         << "nbit2/es"
         << "click lblA1; click lblB1; run 5; click lblBat"
-        << "frmBalioak" << 2 << "Tiempo S0 S1 C0 C1" << QPoint(2, 1) << "S1 1" << -1;
+        << "frmBalioak" << 2 << "Tiempo S0 S1 C0 C1" << QPoint(2, 1) << "S1 1" << -1 << true;
     QTest::newRow("chart, 2 bits, time")
         << "nbit2"
         << "run 5; click lblBat"
-        << "frmBalioak" << 2 << "Denbora S0 S1 C0 C1" << QPoint(0, 1) << "Denbora 4" << -1;
+        << "frmBalioak" << 2 << "Denbora S0 S1 C0 C1" << QPoint(0, 1) << "Denbora 4" << -1 << true;
     QTest::newRow("chart, 8 bits, last row")
         << "nbit8"
         << "run 17; click lblBat"
         << "frmBalioak" << 8 << "Denbora S0 S1 S2 S3 S4 S5 S6 S7 C0 C1 C2 C3 C4 C5 C6 C7"
-        << QPoint(0, 7) << "Denbora 16" << -1;
+        << QPoint(0, 7) << "Denbora 16" << -1 << true;
     QTest::newRow("truth table") << "onebit"
                                  << ""
                                  << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(3, 3)
-                                 << "C out 1" << 0;
+                                 << "C out 1" << 0 << false;
     QTest::newRow("truth table, row of a run")
         << "onebit/es"
         << "click lblA0; click lblC0; run 14"
-        << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(4, 6) << "S 0" << 6;
+        << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(4, 6) << "S 0" << 6 << false;
 }
 
 void tst_accessible::tables() {
@@ -446,6 +472,7 @@ void tst_accessible::tables() {
     QFETCH(QPoint, cell);
     QFETCH(QString, text);
     QFETCH(int, marked);
+    QFETCH(bool, keyboard);
     Harness h;
     QVERIFY(act(reach(h, place), actions));
     QAccessibleInterface *table = tableOf(h.form(window));
@@ -469,13 +496,97 @@ void tst_accessible::tables() {
     QCOMPARE(table->indexOfChild(c), cell.y() * columns.size() + cell.x());
     QCOMPARE(c->tableCellInterface()->rowIndex(), cell.y());
     QVERIFY(!c->actionInterface());
-    QVERIFY(!c->state().focusable);
+    QCOMPARE(c->state().focusable, keyboard);
+    QVERIFY(!c->state().focused);
+    // A cell the keyboard goes to has a place of its own on the window.
+    const QRect whole = QAccessible::queryAccessibleInterface(h.form(window).window())->rect();
+    QVERIFY(whole.contains(c->rect()));
+    QCOMPARE(c->rect() != whole, keyboard);
     QVERIFY(!grid->cellAt(rows, 0));
 
     QCOMPARE(grid->selectedRows(), marked < 0 ? QList<int>{} : QList<int>{marked});
     QCOMPARE(c->state().selected, cell.y() == marked);
     if (marked >= 0)
         QVERIFY(grid->cellAt(marked, 0)->state().selected);
+}
+
+void tst_accessible::runButtonRenamed_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("one-bit start, pause, resume")
+        << "onebit"
+        << "tab cmdBatu"
+        << "run 0; click cmdBatu; click cmdBatu"
+        << QStringList{"cmdBatu Focus: Gelditu", "cmdBatu Focus: Segi", "cmdBatu Focus: Gelditu"};
+    QTest::newRow("n-bit steps to the last, Spanish")
+        << "nbit/es"
+        << "tab cmdBatu"
+        << "click cmdPausoka; click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu; "
+           "click cmdBatu; click cmdBatu; click cmdBatu"
+        << QStringList{"cmdBatu Focus: Seguir", "cmdBatu Focus: Limpiar"};
+    QTest::newRow("not focused") << "onebit"
+                                 << "tab lblA0"
+                                 << "run 0; click cmdBatu" << QStringList{};
+}
+
+// The run button's new name is said while it has the focus, once per change,
+// as a move of the focus onto it.
+void tst_accessible::runButtonRenamed() {
+    QFETCH(QString, place);
+    QFETCH(QString, before);
+    QFETCH(QString, actions);
+    QFETCH(QStringList, said);
+    Harness h;
+    Form &f = reach(h, place);
+    QVERIFY(act(f, "activate; " + before));
+    heard.clear();
+    QVERIFY(act(f, actions));
+    QCOMPARE(heard.filter(QStringLiteral(" Focus")), said);
+}
+
+void tst_accessible::cellFocus_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("said"); // the cells that got the focus, in turn
+    QTest::newRow("opened") << "nbit2"
+                            << "" << QStringList{"Denbora 2"};
+    QTest::newRow("arrows, Spanish")
+        << "nbit2/es"
+        << "key Down; key Right; key Right" << QStringList{"Tiempo 2", "Tiempo 4", "S0 0", "S1 0"};
+    QTest::newRow("the edges") << "nbit2"
+                               << "key Left; key Up; key Right; key Right; key Right; key Right; "
+                                  "key Right"
+                               << QStringList{"Denbora 2", "S0 0", "S1", "C0 1", "C1"};
+}
+
+// The chart opened from the keyboard after 3 + 1 at 2 bits: a cell has the
+// focus, alone in the program, and each move of it is said with the cell's
+// name; at the table's edge an arrow says nothing.
+void tst_accessible::cellFocus() {
+    QFETCH(QString, place);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, said);
+    Harness h;
+    heard.clear();
+    Form *opened = chartFromKeyboard(h, place);
+    QVERIFY(opened);
+    Form &chart = *opened;
+    QVERIFY(act(chart, keys));
+    QStringList moves = heard.filter(QStringLiteral("cell Focus: "));
+    moves.replaceInStrings(QStringLiteral("cell Focus: "), QString());
+    QCOMPARE(moves, said);
+    QStringList focused;
+    QAccessibleInterface *table = tableOf(chart);
+    for (int i = 0; i < table->childCount(); ++i)
+        if (table->child(i)->state().focused)
+            focused << table->child(i)->text(QAccessible::Name);
+    for (Form *f : {&h.form("frmNbit"), &chart})
+        for (Control *c : f->controls())
+            if (accessible(*f, c->name())->state().focused)
+                focused << c->name();
+    QCOMPARE(focused, QStringList{said.constLast()});
 }
 
 QTEST_MAIN(tst_accessible)

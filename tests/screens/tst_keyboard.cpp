@@ -69,6 +69,8 @@ private slots:
     void focusRing();
     void focusNeverLost_data();
     void focusNeverLost();
+    void chartCells_data();
+    void chartCells();
 };
 
 void tst_keyboard::tabOrder_data() {
@@ -98,8 +100,8 @@ void tst_keyboard::tabOrder_data() {
                        "lblA4",      "lblB4",      "lblA5",      "lblB5",   "lblA6",
                        "lblB6"} +
                icons + QStringList{"lblBat"};
-    // The chart shows one row until a run fills it.
-    QTest::newRow("chart") << "chart" << QStringList{"lblBalioak", "lb(1)", "lbl(1)", "lblC(1)"};
+    // The chart's rows, which a click puts away, are read as its table: one stop.
+    QTest::newRow("chart") << "chart" << QStringList{"cell 0 0"};
 }
 
 // Tab goes round the list and Shift+Tab goes round it backwards.
@@ -190,9 +192,6 @@ void tst_keyboard::pressDoesWhatAClickDoes_data() {
     QTest::newRow("n-bit exit icon") << "nbit"
                                      << "imgBukatu"
                                      << "" << enter;
-    QTest::newRow("chart cell") << "chart"
-                                << "lbl(1)"
-                                << "" << space;
 }
 
 // The same press in two programs at the same place: one by the mouse, one by
@@ -319,9 +318,9 @@ void tst_keyboard::keyboardPassedOn_data() {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("next");
-    QTest::newRow("chart put away") << "chart"
-                                    << "lbl(1)"
-                                    << "frmNbit";
+    QTest::newRow("chart put away from a cell") << "chart"
+                                                << "cell 0 0"
+                                                << "frmNbit";
     QTest::newRow("stage returned") << "drilldown"
                                     << "imgAurr2"
                                     << "frmNbit";
@@ -467,6 +466,52 @@ void tst_keyboard::focusNeverLost() {
                     focused << w->name() + ' ' + each->name();
             }
     QCOMPARE(focused, c.enabled() ? QStringList{focus} : QStringList());
+}
+
+void tst_keyboard::chartCells_data() {
+    QTest::addColumn<QSize>("host");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("cell");
+    const int left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
+    QTest::newRow("opened, 1024x768") << QSize(1024, 768) << QList<int>{} << "cell 0 0";
+    QTest::newRow("arrows, 1920x1080")
+        << QSize(1920, 1080) << QList<int>{right, right, down, left} << "cell 1 1";
+    QTest::newRow("edges") << QSize(1024, 768)
+                           << QList<int>{up, left, down, down, right, right, right, right, right}
+                           << "cell 1 4";
+    QTest::newRow("Tab stays in the table")
+        << QSize(1024, 768) << QList<int>{right, Qt::Key_Tab, Qt::Key_Backtab} << "cell 0 1";
+}
+
+// The chart opened from the keyboard after 3 + 1 at 2 bits (two rows of five
+// cells): the focus is on its first cell and the arrows move it; the ring stands
+// around the focused cell, clear of the next ones; Escape puts the chart away and the
+// result row's header has the keyboard again.
+void tst_keyboard::chartCells() {
+    QFETCH(QSize, host);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, cell);
+    Harness h;
+    h.display.setHostArea(QRect(QPoint(), host));
+    Form *opened = chartFromKeyboard(h, "nbit2");
+    QVERIFY(opened);
+    Form &chart = *opened;
+    QCOMPARE(focusedName(chart), QStringLiteral("cell 0 0"));
+    for (int k : keys)
+        key(chart, Qt::Key(k));
+    QCOMPARE(focusedName(chart), cell);
+    const int row = cell.section(' ', 1, 1).toInt(), column = cell.section(' ', 2, 2).toInt();
+    const QRectF box = chart.toPixels().mapRect(chart.spokenCellPlace(row, column));
+    const QRect ring = dynamic_cast<FormSurface *>(chart.window())->keyboard().ringRect();
+    QVERIFY(QRectF(ring).contains(box));
+    // It leaves the next cells' values clear.
+    for (int next : {column - 1, column + 1})
+        if (next >= 0 && next < 5)
+            QVERIFY(!ring.contains(
+                chart.toPixels().map(chart.spokenCellPlace(row, next).center()).toPoint()));
+    key(chart, Qt::Key_Escape);
+    QVERIFY(!chart.isVisible());
+    QTRY_COMPARE(focusedName(h.form("frmNbit")), QStringLiteral("lblBat"));
 }
 
 QTEST_MAIN(tst_keyboard)

@@ -49,6 +49,21 @@ QSize screenFor(const QString &place) {
     return place.startsWith("notice") ? QSize(800, 600) : QSize(1024, 768);
 }
 
+Form *chartFromKeyboard(Harness &h, const QString &place) {
+    Form &nbit = reach(h, place);
+    for (const char *control : {"lblA1", "lblA2", "lblB1", "cmdBatu"})
+        if (!nbit.click(control))
+            return nullptr;
+    for (int i = 0; i < 5; ++i)
+        nbit.ctl("Timer1").tick();
+    if (!activate(nbit) || !tabTo(nbit, "lblBat"))
+        return nullptr;
+    key(nbit, Qt::Key_Space);
+    // Once active, the window puts the focus somewhere in it.
+    Form &chart = h.form("frmBalioak");
+    return QTest::qWaitFor([&] { return !focusedName(chart).isEmpty(); }) ? &chart : nullptr;
+}
+
 bool activate(Form &f) {
     f.window()->activateWindow();
     return QTest::qWaitForWindowActive(f.window());
@@ -61,7 +76,11 @@ void key(Form &f, Qt::Key k, Qt::KeyboardModifiers modifiers) {
 
 QString focusedName(Form &f) {
     const auto *surface = dynamic_cast<FormSurface *>(f.window());
-    const Control *c = surface ? surface->keyboard().focused() : nullptr;
+    if (!surface)
+        return {};
+    if (const std::optional<QPoint> cell = surface->keyboard().focusedCell())
+        return QStringLiteral("cell %1 %2").arg(cell->y()).arg(cell->x());
+    const Control *c = surface->keyboard().focused();
     return c ? c->name() : QString();
 }
 

@@ -17,12 +17,18 @@ Form &reach(Harness &h, const QString &place);
 // size than 1024 by 768.
 QSize screenFor(const QString &place);
 
+// The 2-bit trainer after a run of 3 + 1 (a chart of two rows), in the
+// language of the place ("nbit2" or "nbit2/es"), its chart opened from the
+// keyboard and given the focus; returns the chart, or null when a step failed.
+Form *chartFromKeyboard(Harness &h, const QString &place);
+
 // Gives the window the keyboard, as the window manager does when it is clicked
 // or shown; false when it does not get it.
 bool activate(Form &f);
 
 void key(Form &f, Qt::Key k, Qt::KeyboardModifiers modifiers = {});
-// The control that has the keyboard focus, or "".
+// The control that has the keyboard focus, "cell ROW COLUMN" while a cell of
+// the window's table has it, or "".
 QString focusedName(Form &f);
-// Tabs until the control has the focus; false when Tab never gets there.
+// Tabs until the control (or cell) has the focus; false when Tab never gets there.
 bool tabTo(Form &f, const QString &control);
