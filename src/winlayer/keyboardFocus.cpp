@@ -88,6 +88,20 @@ Control *controlAt(Form &form, const QRectF &place) {
     return surface ? surface->hit(form.toPixels().map(place.center())) : nullptr;
 }
 
+// Where an arrow goes in a table: (column, row) steps.
+QPoint arrowStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    default:
+        return {0, 1};
+    }
+}
+
 } // namespace
 
 KeyboardFocus::KeyboardFocus(FormSurface &s, Form &f)
@@ -119,8 +133,8 @@ bool KeyboardFocus::reachable(const Control &c) {
     case Kind::Label:
     case Kind::Image:
     case Kind::PictureBox:
-        // What a screen reader cannot see is no stop: the chart's rows, which
-        // only put it away, are read as its table.
+        // What a screen reader cannot see is no stop: labels that a window
+        // reads as the cells of its table, say.
         return f.spoken(c).exposed() &&
                (f.handlesPointer(c.name()) ||
                 (c.props().hand && c.clickable() && f.handlesClick(c.name())));
@@ -223,12 +237,7 @@ bool KeyboardFocus::moveCell(int key) {
     const std::optional<QPoint> now = focusedCell();
     if (!now)
         return false;
-    const QPoint next = *now + QPoint(key == Qt::Key_Right  ? 1
-                                      : key == Qt::Key_Left ? -1
-                                                            : 0,
-                                      key == Qt::Key_Down ? 1
-                                      : key == Qt::Key_Up ? -1
-                                                          : 0);
+    const QPoint next = *now + arrowStep(key);
     const SpokenGrid g = live()->spokenGrid();
     if (next.x() >= 0 && next.y() >= 0 && next.x() < g.columns.size() && next.y() < g.rows.size())
         focusCell(next);
