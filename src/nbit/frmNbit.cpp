@@ -37,10 +37,6 @@ frmNbit::frmNbit(Program &program) : FullScreenForm(program, QStringLiteral("frm
     });
 }
 
-int frmNbit::width() {
-    return program().zenbat().width();
-}
-
 // An operand bit toggles and its operand's readout follows by the bit's weight
 // at this width.
 void frmNbit::operandClicked(int block, const QString &operand) {

@@ -47,7 +47,9 @@ protected:
     QString spokenNews() const override;
 
 private:
-    int width();
+    // The chooser's width, read when the screen loads: the chooser cannot change
+    // it while this screen is up, and repaints ask for it often.
+    int width() const { return shownWidth; }
     void operandClicked(int block, const QString &operand);
     void blockClicked(int block);
     void light(const QStringList &lines);
@@ -60,6 +62,7 @@ private:
     void showChartRows(int rows);
     void setOperandBitsEnabled(bool on);
 
+    int shownWidth = 0;
     int16_t rippleCarry = 0;
     bool running = false;
 };

@@ -7,12 +7,14 @@
 
 #include "app/program.h"
 #include "screens/frmPortada.h"
+#include "screens/frmZenbat.h"
 #include "stagemap.h"
 #include "winlayer/palette.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 using namespace nbit;
@@ -285,16 +287,25 @@ struct Heading {
     QRegularExpression names;
     QStringList digits;
 };
-QList<Heading> headings(int width) {
+// Made once for every width: every control of the screen is asked at each
+// repaint whether it carries a heading.
+const QList<Heading> &headings(int width) {
     static const QRegularExpression rowName(QStringLiteral("[A-Za-z]+\\d?")),
         word(QStringLiteral("\\S+"));
-    QStringList row;
-    for (const ResultHeading &h : resultHeadings(width))
-        row << h.digit;
-    return {
-        {"lblBat", rowName, row},
-        {"lblHamarABS", word, {"lblHamartarA", "lblHamartarB", "lblHamartarS"}},
-    };
+    static const auto byWidth = [] {
+        std::array<QList<Heading>, nbit::maxWidth + 1> all;
+        for (int w = nbit::minWidth; w <= nbit::maxWidth; ++w) {
+            QStringList row;
+            for (const ResultHeading &h : resultHeadings(w))
+                row << h.digit;
+            all[w] = {
+                {"lblBat", rowName, row},
+                {"lblHamarABS", word, {"lblHamartarA", "lblHamartarB", "lblHamartarS"}},
+            };
+        }
+        return all;
+    }();
+    return byWidth[width];
 }
 
 // Lines of a caption broken at spaces so that each fits the width where it can;
@@ -365,6 +376,7 @@ void frmNbit::Form_Load() {
         ctl("lblNbit").setCaption("sumador de n bits");
         ctl("cmdPausoka").setCaption("A PASOS");
     }
+    shownWidth = program().zenbat().width();
     const int w = width();
     if (w == 0)
         return;

@@ -371,6 +371,13 @@ void Form::paintInColumns(QPainter &p, const Control &label, const QRegularExpre
     if (label.borderStyle())
         paintBorder(p, box);
     p.setFont(labelFont(label.props()));
+    // Laying out the words costs far more than the pixels they touch: a repaint
+    // of the digits beneath leaves their line alone.  An eighth of a line
+    // around it holds any ink outside the line's own height.
+    const double line = p.fontMetrics().height(), spill = std::max(2.0, line / 8);
+    if (surface && !surface->reaches(QRectF(box.left() - line, box.top() + inset - spill,
+                                            box.width() + 2 * line, line + 2 * spill)))
+        return;
     p.setPen(label.enabled() ? label.foreColor() : qbColor(8));
     auto it = token.globalMatch(label.caption());
     for (qsizetype i = 0; i < columns.size() && it.hasNext(); ++i) {

@@ -84,14 +84,16 @@ void FormSurface::paintEvent(QPaintEvent *e) {
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRegion &damaged = e->region();
     paintBackground(p, damaged);
-    const bool whole = QRegion(rect()).subtracted(damaged).isEmpty(); // nothing to sort out
+    if (!QRegion(rect()).subtracted(damaged).isEmpty()) // else nothing to sort out
+        damage = damaged;
     for (Control *c : f->controls())
-        if (c->visible() && (whole || damaged.intersects(f->paintedPixels(*c).toAlignedRect())))
+        if (c->visible() && reaches(f->paintedPixels(*c)))
             paintOne(p, *c);
     const QTransform t = f->toPixels();
     for (const Form::Stroke &s : f->drawing())
-        if (whole || damaged.intersects(f->strokePixels(s.line, s.width).toAlignedRect()))
+        if (reaches(f->strokePixels(s.line, s.width)))
             paintLine(p, *f, t, s.line, s.width, s.colour);
+    damage = QRegion();
 }
 
 void FormSurface::paintOne(QPainter &p, const Control &c) {

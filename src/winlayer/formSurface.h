@@ -25,6 +25,11 @@ public:
     KeyboardFocus &keyboard() const { return *keys; }
     // One control as the window paints it, whether shown or not.
     void paintOne(QPainter &p, const Control &c);
+    // Whether pixels of the surface may change in the paint under way: it is
+    // clipped to the damaged region (any pixel, outside a paint event).
+    bool reaches(const QRectF &pixels) const {
+        return damage.isEmpty() || damage.intersects(pixels.toAlignedRect());
+    }
     // The window changed its size or scale: everything is painted anew.
     void rescaled();
     // Takes the background as the window will paint it and keeps it: a window
@@ -70,6 +75,7 @@ private:
     void paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c, const QRectF &r);
 
     QPointer<Form> form;
+    QRegion damage;                          // while a paint event is painted
     std::shared_ptr<const QPixmap> backdrop; // the background as last painted
     QString pressedOn;                       // a control's name, the background, or nothing
     bool covered = false;
