@@ -42,7 +42,7 @@ protected:
     void Form_Load() override;
     Words title() const override;
     Words windowName() const override;
-    const QList<SpokenRow> &spokenRows() const override;
+    const SpokenRows &spokenRows() const override;
     int spokenIndex(const QString &control, int number) const override;
     QString spokenNews() const override;
 

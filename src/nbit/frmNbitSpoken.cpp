@@ -22,10 +22,10 @@ Words frmNbit::windowName() const {
     return {"n biteko ozmaila", "Sumador de n bits"};
 }
 
-const QList<SpokenRow> &frmNbit::spokenRows() const {
+const SpokenRows &frmNbit::spokenRows() const {
     using R = QAccessible::Role;
     constexpr ValueFrom caption = ValueFrom::Caption;
-    static const QList<SpokenRow> rows{
+    static const SpokenRows rows{
         {"lblNbit|lblOverflow", R::StaticText, {}, caption},
         {"lblA([1-8])", R::CheckBox, {"A bit %1", "A bit %1"}, caption},
         {"lblB([1-8])", R::CheckBox, {"B bit %1", "B bit %1"}, caption},
@@ -51,7 +51,7 @@ int frmNbit::spokenIndex(const QString &control, int number) const {
     static const QRegularExpression byBlock(QStringLiteral("^lbl(A|B|Batura)[1-8]$"));
     if (!byBlock.match(control).hasMatch())
         return number;
-    return nbit::bitOf(program().zenbat().width(), number).value_or(number);
+    return nbit::bitOf(width(), number).value_or(number);
 }
 
 // A digit of the result row is named by its heading at this width; a digit
@@ -60,7 +60,7 @@ Spoken frmNbit::spoken(const Control &c) const {
     static const QRegularExpression digit(QStringLiteral("^lbl(Ov|S[0-7]|C[1-8])$"));
     if (!digit.match(c.name()).hasMatch())
         return FullScreenForm::spoken(c);
-    for (const nbit::ResultHeading &h : nbit::resultHeadings(program().zenbat().width()))
+    for (const nbit::ResultHeading &h : nbit::resultHeadings(width()))
         if (h.digit == c.name()) {
             const QString value = c.caption().simplified();
             return {QAccessible::StaticText, value.isEmpty() ? h.text : h.text + ": " + value,
@@ -74,7 +74,7 @@ QString frmNbit::spokenNews() const {
         const Control *c = find(name);
         return c ? c->caption().simplified() : QString();
     };
-    const int w = program().zenbat().width();
+    const int w = width();
     if (w == 0)
         return {};
     QStringList said;

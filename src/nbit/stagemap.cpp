@@ -169,14 +169,21 @@ QString overflowDigit(int width) {
     return width < maxWidth ? QStringLiteral("lblS%1").arg(width) : QStringLiteral("lblOv");
 }
 
-QList<ResultHeading> resultHeadings(int width) {
-    QList<ResultHeading> all{{QStringLiteral("T"), QStringLiteral("lblDenb")},
-                             {QStringLiteral("ov"), overflowDigit(width)}};
-    for (int bit = width - 1; bit >= 0; --bit)
-        all.append({QStringLiteral("s%1").arg(bit), QStringLiteral("lblS%1").arg(bit)});
-    for (int k = width; k >= 1; --k)
-        all.append({QStringLiteral("C%1").arg(k), QStringLiteral("lblC%1").arg(k)});
-    return all;
+const QList<ResultHeading> &resultHeadings(int width) {
+    static const auto byWidth = [] {
+        std::array<QList<ResultHeading>, maxWidth + 1> made;
+        for (int w = 0; w <= maxWidth; ++w) {
+            QList<ResultHeading> &all = made[w];
+            all = {{QStringLiteral("T"), QStringLiteral("lblDenb")},
+                   {QStringLiteral("ov"), overflowDigit(w)}};
+            for (int bit = w - 1; bit >= 0; --bit)
+                all.append({QStringLiteral("s%1").arg(bit), QStringLiteral("lblS%1").arg(bit)});
+            for (int k = w; k >= 1; --k)
+                all.append({QStringLiteral("C%1").arg(k), QStringLiteral("lblC%1").arg(k)});
+        }
+        return made;
+    }();
+    return byWidth.at(width);
 }
 
 QString resultCaption(int width) {

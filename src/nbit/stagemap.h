@@ -82,8 +82,9 @@ struct ResultHeading {
 };
 // The headings at a width, left to right: "T" over the time, "ov" over the
 // carry out, the sum digits s(w-1) to s0 and the carries Cw to C1.  The
-// adder's carry-in C0 has no digit in the row and no room after C1.
-QList<ResultHeading> resultHeadings(int width);
+// adder's carry-in C0 has no digit in the row and no room after C1.  Made once
+// a width (0 to maxWidth): repaints and the screen reader ask for them often.
+const QList<ResultHeading> &resultHeadings(int width);
 // The row's heading caption at a width, spaced as designed.
 QString resultCaption(int width);
 

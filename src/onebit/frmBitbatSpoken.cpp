@@ -12,10 +12,10 @@ Words frmBitbat::windowName() const {
     return {"Bit bateko ozmaila", "Sumador de un bit"};
 }
 
-const QList<SpokenRow> &frmBitbat::spokenRows() const {
+const SpokenRows &frmBitbat::spokenRows() const {
     using R = QAccessible::Role;
     constexpr ValueFrom caption = ValueFrom::Caption;
-    static const QList<SpokenRow> rows{
+    static const SpokenRows rows{
         {"lblBitbat1|lblEgia1", R::StaticText, {}, caption},
         {"lblA0", R::CheckBox, {"A sarrera", "Entrada A"}, caption},
         {"lblB0", R::CheckBox, {"B sarrera", "Entrada B"}, caption},

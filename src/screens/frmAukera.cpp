@@ -61,9 +61,9 @@ Words frmAukera::title() const {
 }
 
 // The trainers' buttons show only a schematic: they go by the title above them.
-const QList<SpokenRow> &frmAukera::spokenRows() const {
+const SpokenRows &frmAukera::spokenRows() const {
     using R = QAccessible::Role;
-    static const QList<SpokenRow> rows{
+    static const SpokenRows rows{
         {"lblBitbat1|lblNBit1", R::StaticText, {}, ValueFrom::Caption},
         {"cmdBitbat1", R::Button, {"bit bateko ozmaila", "sumador de un bit"}},
         {"cmdNBit1", R::Button, {"n biteko ozmaila", "sumador de n bits"}},

@@ -16,7 +16,7 @@ protected:
     QList<Design> layout() const override;
     void Form_Load() override;
     Words title() const override;
-    const QList<SpokenRow> &spokenRows() const override;
+    const SpokenRows &spokenRows() const override;
 
 private:
     void setSpanishTitles();

@@ -75,9 +75,9 @@ Words frmOharra::windowName() const {
     return {"Oharra / Aviso", "Oharra / Aviso"};
 }
 
-const QList<SpokenRow> &frmOharra::spokenRows() const {
+const SpokenRows &frmOharra::spokenRows() const {
     using R = QAccessible::Role;
-    static const QList<SpokenRow> rows{
+    static const SpokenRows rows{
         {"lblOharra\\d?", R::StaticText, {}, ValueFrom::Caption},
         {"imgInf", R::Graphic, {"Informazioa / Información", "Informazioa / Información"}},
     };

@@ -36,7 +36,7 @@ protected:
     void Form_Unload() override;
     Words title() const override;
     Words windowName() const override;
-    const QList<SpokenRow> &spokenRows() const override;
+    const SpokenRows &spokenRows() const override;
 
 private:
     void cmdOnartu1_Click();

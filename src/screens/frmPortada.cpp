@@ -69,9 +69,9 @@ Words frmPortada::windowName() const {
             "RCA ozmailen simuladorea / Simulador de sumadores RCA"};
 }
 
-const QList<SpokenRow> &frmPortada::spokenRows() const {
+const SpokenRows &frmPortada::spokenRows() const {
     using R = QAccessible::Role;
-    static const QList<SpokenRow> rows{
+    static const SpokenRows rows{
         {"lblIzenburua|lblTítulo|lblEuskaraz|lblEspañol", R::StaticText, {}, ValueFrom::Caption},
         {"imgS?Ikur", R::Button, {"Euskara", "Euskara"}},
         {"imgEsp|imgSesp", R::Button, {"Español", "Español"}},

@@ -19,7 +19,7 @@ protected:
     QList<Design> layout() const override;
     Words title() const override;
     Words windowName() const override;
-    const QList<SpokenRow> &spokenRows() const override;
+    const SpokenRows &spokenRows() const override;
 
 private:
     void chooseLanguage(int16_t basque);

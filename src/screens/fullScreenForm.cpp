@@ -10,9 +10,9 @@ FullScreenForm::FullScreenForm(Program &program, const QString &name)
 }
 
 // The run button, the navigation icons, the logo, the credit and the work-in-progress signs.
-const QList<SpokenRow> &FullScreenForm::sharedRows() const {
+const SpokenRows &FullScreenForm::sharedRows() const {
     using R = QAccessible::Role;
-    static const QList<SpokenRow> rows{
+    static const SpokenRows rows{
         {"cmdBatu", R::Button, {}, ValueFrom::Action},
         {"imgEtxe", R::Button, {"Hasiera", "Inicio"}},
         {"imgAurr", R::Button, {"Atzera", "Atrás"}},

@@ -19,5 +19,5 @@ public:
     static Design exitIcon();
 
 protected:
-    const QList<SpokenRow> &sharedRows() const override;
+    const SpokenRows &sharedRows() const override;
 };

@@ -27,17 +27,17 @@ QString ProgramForm::windowTitle() const {
 }
 
 namespace {
-const QList<SpokenRow> &noRows() {
-    static const QList<SpokenRow> none;
+const SpokenRows &noRows() {
+    static const SpokenRows none;
     return none;
 }
 } // namespace
 
-const QList<SpokenRow> &ProgramForm::spokenRows() const {
+const SpokenRows &ProgramForm::spokenRows() const {
     return noRows();
 }
 
-const QList<SpokenRow> &ProgramForm::sharedRows() const {
+const SpokenRows &ProgramForm::sharedRows() const {
     return noRows();
 }
 

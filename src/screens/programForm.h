@@ -30,8 +30,8 @@ protected:
     // What the window is, for the task list and the window manager; by
     // default its title.  Empty: the window manager shows the program's name.
     virtual Words windowName() const { return title(); }
-    virtual const QList<SpokenRow> &spokenRows() const;
-    virtual const QList<SpokenRow> &sharedRows() const;
+    virtual const SpokenRows &spokenRows() const;
+    virtual const SpokenRows &sharedRows() const;
     // The index a screen reader gives a control whose name carries a number.
     virtual int spokenIndex(const QString &control, int number) const;
     // The language chosen on the cover is Basque.

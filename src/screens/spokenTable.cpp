@@ -45,27 +45,37 @@ QString valueOf(const Control &c, ValueFrom from) {
 
 } // namespace
 
-Spoken spokenFrom(const QList<SpokenRow> &rows, const Control &c, bool basque,
+SpokenRows::Found SpokenRows::find(const QString &name) const {
+    if (const auto it = known.constFind(name); it != known.cend())
+        return *it;
+    Found found;
+    for (const SpokenRow &row : rows)
+        if (const auto m = row.pattern.match(name); m.hasMatch()) {
+            found = {&row, m.lastCapturedIndex() >= 1 ? m.captured(1).toInt() : -1};
+            break;
+        }
+    known.insert(name, found);
+    return found;
+}
+
+Spoken spokenFrom(const SpokenRows &rows, const Control &c, bool basque,
                   const std::function<int(int)> &index) {
-    for (const SpokenRow &row : rows) {
-        const auto m = row.pattern.match(c.name());
-        if (!m.hasMatch())
-            continue;
-        Spoken s{row.role, {}, valueOf(c, row.value)};
-        if (row.value == ValueFrom::Action) {
-            s.name = actionOf(c.caption().simplified(), basque);
-            return s;
-        }
-        if (!row.name.basque) {
-            s.name = s.value;
-            return s;
-        }
-        s.name = row.name.in(basque);
-        if (m.lastCapturedIndex() >= 1)
-            s.name = s.name.arg(index(m.captured(1).toInt()));
-        if (!s.value.isEmpty() && !s.toggle())
-            s.name += row.join.in(basque) + s.value;
+    const auto [row, number] = rows.find(c.name());
+    if (!row)
+        return {};
+    Spoken s{row->role, {}, valueOf(c, row->value)};
+    if (row->value == ValueFrom::Action) {
+        s.name = actionOf(c.caption().simplified(), basque);
         return s;
     }
-    return {};
+    if (!row->name.basque) {
+        s.name = s.value;
+        return s;
+    }
+    s.name = row->name.in(basque);
+    if (number >= 0)
+        s.name = s.name.arg(index(number));
+    if (!s.value.isEmpty() && !s.toggle())
+        s.name += row->join.in(basque) + s.value;
+    return s;
 }

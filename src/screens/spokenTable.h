@@ -5,6 +5,7 @@
 
 #include "winlayer/spoken.h"
 
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <functional>
@@ -37,7 +38,24 @@ struct SpokenRow {
     Words join; // between the name and the value, when there is a value
 };
 
+// A window's rows, each control name's row found once: names are asked for at
+// every show and change, and matching them against the patterns is the costly
+// part.
+class SpokenRows {
+public:
+    SpokenRows(std::initializer_list<SpokenRow> rows = {}) : rows(rows) {}
+    struct Found {
+        const SpokenRow *row = nullptr; // none serves the name
+        int number = -1;                // the number the name carries, if any
+    };
+    Found find(const QString &name) const;
+
+private:
+    QList<SpokenRow> rows;
+    mutable QHash<QString, Found> known;
+};
+
 // The first row that serves the control; nothing when none does.  The index
 // maps a captured number to the one the screen speaks of.
-Spoken spokenFrom(const QList<SpokenRow> &rows, const Control &c, bool basque,
+Spoken spokenFrom(const SpokenRows &rows, const Control &c, bool basque,
                   const std::function<int(int)> &index);
