@@ -82,7 +82,7 @@ void Program::start() {
     // its pictures render on a worker thread while the windows are built.
     if (screen.screenSize() == QSize(1024, 768))
         cover->preparePictures();
-    notice->load();
+    notice->start();
 }
 
 void Program::bringToFront() {

@@ -59,7 +59,7 @@ public:
     // The teacher asked not to be asked again: the choice is kept for later runs.
     void rememberResolution(Resolution choice);
 
-    // Loads the start-up window, which decides what the student sees first.
+    // The start-up notice decides what the student sees first.
     void start();
     // Another start of the program: the window in front comes to the front of
     // the desktop.

@@ -84,9 +84,11 @@ const SpokenRows &frmOharra::spokenRows() const {
     return rows;
 }
 
-void frmOharra::Form_Load() {
+// The notice is built only when it shows: where the screen has the design's
+// size, or the choice is made already, the cover comes first and the notice
+// may never be needed.
+void frmOharra::start() {
     program().Beep();
-    ctl("lblOharra2").setVisible(false);
     ResAldatua = 0;
     Bertsioa.clear();
     const DisplayMode &d = program().display();
@@ -104,9 +106,9 @@ void frmOharra::Form_Load() {
     } else {
         coverScreen();
         show();
+        applyLayout("lblOharra1", "cmdOnartu1");
+        placeChoice();
     }
-    applyLayout("lblOharra1", "cmdOnartu1");
-    placeChoice();
 }
 
 void frmOharra::coverScreen() {
@@ -190,7 +192,8 @@ void frmOharra::keepResolution() {
 
 void frmOharra::toCover() {
     program().portada().show();
-    hide();
+    if (isLoaded())
+        hide();
 }
 
 bool frmOharra::displaySwitched() const {

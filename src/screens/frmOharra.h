@@ -18,6 +18,10 @@ public:
     int16_t ResAldatua = 0; // -1 once the student has accepted the switch
     QString Bertsioa;
 
+    // Decides what the student sees first: the notice asking for the switch,
+    // or the cover straight away.
+    void start();
+
     // Sizes the window to the screen so that it covers it.
     void coverScreen();
     // Centres the heading, the text and the button, and places the icon.
@@ -32,7 +36,6 @@ public:
 
 protected:
     QList<Design> layout() const override;
-    void Form_Load() override;
     void Form_Unload() override;
     Words title() const override;
     Words windowName() const override;

@@ -8,8 +8,10 @@
 #include "support/harness.h"
 
 #include <QDir>
+#include <QImage>
 #include <QSettings>
 #include <QTest>
+#include <QWidget>
 
 Q_DECLARE_METATYPE(Resolution)
 
@@ -43,7 +45,7 @@ private slots:
     void atTheDesignSizeNothingIsSwitched() {
         Harness h;
         h.program.start();
-        QVERIFY(!h.form("frmOharra").isVisible());
+        QVERIFY(!h.form("frmOharra").isLoaded()); // never shown, never built
         QVERIFY(h.form("frmPortada").isVisible());
         QCOMPARE(h.program.oharra().ResAldatua, 0);
         QCOMPARE(h.sound.beeps, 1);
@@ -134,6 +136,32 @@ private slots:
         QCOMPARE(back.dmSize, 156);
         QCOMPARE(back.dmFields, 0x00180000u);
         QCOMPARE(h.display.screenSize(), QSize(800, 600));
+    }
+
+    // Switched from the settings, the notice is first built for the restore
+    // notice: it shows as it does after the student accepted the switch.
+    void aRestoreNoticeBuiltLateShowsTheSame() {
+        QList<QImage> shown;
+        for (const Resolution chosen : {Resolution::Ask, Resolution::Switch}) {
+            Harness h(QSize(800, 600));
+            h.program.setResolution(chosen);
+            h.program.start();
+            Form &notice = h.form("frmOharra");
+            QCOMPARE(notice.isLoaded(), chosen == Resolution::Ask);
+            if (chosen == Resolution::Ask)
+                QVERIFY(h.click("frmOharra", "cmdOnartu1"));
+            QVERIFY(h.click("frmPortada", "imgBukatu"));
+            QVERIFY(notice.isVisible());
+            QCOMPARE(h.program.oharra().ResAldatua, -1);
+            QCOMPARE(h.sound.beeps, 1);
+            QCOMPARE(notice.window()->geometry(), h.display.hostArea());
+            shown.append(notice.window()->grab().toImage());
+            QCOMPARE(shown.last().size(), h.display.hostArea().size());
+            QVERIFY(h.click("frmOharra", "cmdOnartu2"));
+            QVERIFY(h.ending.ended);
+            QCOMPARE(h.display.displaySize(), QSize(800, 600));
+        }
+        QCOMPARE(shown.at(1), shown.at(0));
     }
 
     void aFailedSwitchFitsTheScreensInstead() {
