@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "keptPictures.h"
+
 #include <QCache>
 #include <QCoreApplication>
 #include <QHash>
@@ -73,6 +75,16 @@ QImage renderLarge(const QString &name, const QRectF &viewBox, QSize device) {
         image = std::move(image).convertToFormat(
             qint64(device.width()) * device.height() > largestInFourBytes ? QImage::Format_RGB888
                                                                           : QImage::Format_RGB32);
+    return image;
+}
+
+// The first window's background, kept from an earlier run where there is one.
+QImage keptOrRendered(const QString &name, const QRectF &viewBox, QSize device) {
+    QImage image = keptPictures::read(name, viewBox, device);
+    if (image.isNull()) {
+        image = renderLarge(name, viewBox, device);
+        keptPictures::write(name, viewBox, image);
+    }
     return image;
 }
 
@@ -166,7 +178,7 @@ void prepare(const QList<Wanted> &pictures, qreal devicePixelRatio) {
         for (qsizetype i = 0; i < pictures.size(); ++i) {
             const Wanted &w = pictures.at(i);
             const QSize device = devicePixels(w.size, devicePixelRatio);
-            promises->at(size_t(i)).set_value(w.large ? renderLarge(w.name, w.viewBox, device)
+            promises->at(size_t(i)).set_value(w.large ? keptOrRendered(w.name, w.viewBox, device)
                                                       : renderImage(w.name, QRectF(), device));
         }
     });
