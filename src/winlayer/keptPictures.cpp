@@ -71,7 +71,8 @@ QImage read(const QString &name, const QRectF &viewBox, QSize device) {
 }
 
 void write(const QString &name, const QRectF &viewBox, const QImage &image) {
-    if (!keptFormat(image.format()))
+    if (!keptFormat(image.format()) ||
+        QResource(pictures::path(name)).uncompressedData().contains("<text"))
         return;
     QDir dir(folder());
     if (!dir.mkpath(QStringLiteral(".")))

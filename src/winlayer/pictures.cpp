@@ -78,12 +78,13 @@ QImage renderLarge(const QString &name, const QRectF &viewBox, QSize device) {
     return image;
 }
 
-// The first window's background, kept from an earlier run where there is one.
-QImage keptOrRendered(const QString &name, const QRectF &viewBox, QSize device) {
-    QImage image = keptPictures::read(name, viewBox, device);
+// A picture for the first window, kept from an earlier run where there is one.
+QImage keptOrRendered(const Wanted &w, QSize device) {
+    QImage image = keptPictures::read(w.name, w.viewBox, device);
     if (image.isNull()) {
-        image = renderLarge(name, viewBox, device);
-        keptPictures::write(name, viewBox, image);
+        image = w.large ? renderLarge(w.name, w.viewBox, device)
+                        : renderImage(w.name, QRectF(), device);
+        keptPictures::write(w.name, w.viewBox, image);
     }
     return image;
 }
@@ -178,8 +179,7 @@ void prepare(const QList<Wanted> &pictures, qreal devicePixelRatio) {
         for (qsizetype i = 0; i < pictures.size(); ++i) {
             const Wanted &w = pictures.at(i);
             const QSize device = devicePixels(w.size, devicePixelRatio);
-            promises->at(size_t(i)).set_value(w.large ? keptOrRendered(w.name, w.viewBox, device)
-                                                      : renderImage(w.name, QRectF(), device));
+            promises->at(size_t(i)).set_value(keptOrRendered(w, device));
         }
     });
 }

@@ -86,6 +86,26 @@ private slots:
         QCOMPARE(keptPictures::read("bubbles", box, size), own);
     }
 
+    // Small pictures are kept too, but not those with text, whose pixels
+    // depend on the system's fonts as well.
+    void smallPicturesAreKeptUnlessTheyHaveText_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("flag") << "flag_es" << true;
+        QTest::newRow("logo with its text") << "logo" << false;
+    }
+    void smallPicturesAreKeptUnlessTheyHaveText() {
+        QFETCH(QString, picture);
+        QFETCH(bool, kept);
+        const QSizeF size(61, 47);
+        pictures::prepare({{picture, QRectF(), size}}, 1);
+        const QImage prepared = pictures::rendered(picture, size, 1).toImage();
+        const QImage read = keptPictures::read(picture, QRectF(), size.toSize());
+        QCOMPARE(!read.isNull(), kept);
+        if (kept)
+            QCOMPARE(read, prepared);
+    }
+
     // A rendering kept by another version at the same size gives way to this one's.
     void anotherVersionsRenderingGoes() {
         const QImage own = prepared();
