@@ -29,9 +29,10 @@ void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context,
 } // namespace
 
 void Harness::settingsInTemporaryFolders() {
-    static QTemporaryDir user, system;
+    static QTemporaryDir user, system, cache;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
 }
 
 void Harness::quietPlatformNotes() {

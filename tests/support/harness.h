@@ -31,7 +31,8 @@ public:
     Program program;
 
     // The settings the program reads and writes go to two folders of the test's
-    // own (the user's and the system's), never to the real ones.
+    // own (the user's and the system's), never to the real ones; so do the
+    // pictures it keeps in the user's cache folder.
     static void settingsInTemporaryFolders();
     // Keeps the headless platform's notes on window-manager hints out of the log.
     static void quietPlatformNotes();
