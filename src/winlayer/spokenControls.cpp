@@ -212,6 +212,16 @@ SpokenControls::SpokenControls(FormSurface &s, Form &f)
     static const bool installed = (QAccessible::installFactory(factory), true);
     Q_UNUSED(installed);
     s.installEventFilter(this);
+    QAccessible::installActivationObserver(this);
+}
+
+SpokenControls::~SpokenControls() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void SpokenControls::accessibilityActiveChanged(bool active) {
+    if (active && surface.isVisible())
+        nameWindow();
 }
 
 Form *SpokenControls::live() const {
@@ -219,18 +229,24 @@ Form *SpokenControls::live() const {
 }
 
 // The window and its widgets get their names in the language of the moment,
-// and every control is watched from then on.
+// and every control is watched from then on.  What the painted controls say
+// is kept only while a screen reader listens: it is what their changes are
+// told against, and naming them all costs a good part of showing a screen.
 void SpokenControls::nameWindow() {
     Form *f = live();
     if (!f)
         return;
     surface.setAccessibleName(f->spokenTitle());
     gridSaid = f->spokenGrid();
+    const bool listened = QAccessible::isActive();
     for (Control *c : f->controls()) {
         if (!watching)
             connect(c, &Control::changed, this, [this, c] { changed(c); });
+        QWidget *w = c->widget();
+        if (!w && !listened)
+            continue;
         said.insert(c, spokenOf(*c));
-        if (QWidget *w = c->widget(); w && !said.value(c).name.isEmpty())
+        if (w && !said.value(c).name.isEmpty())
             w->setAccessibleName(said.value(c).name);
     }
     watching = true;

@@ -36,12 +36,15 @@ private:
     QWidget *shownOn;
 };
 
-class SpokenControls : public QObject {
+class SpokenControls : public QObject, public QAccessible::ActivationObserver {
 public:
     SpokenControls(FormSurface &surface, Form &form);
+    ~SpokenControls() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
+    // A screen reader that starts while the window shows gets it named whole.
+    void accessibilityActiveChanged(bool active) override;
 
 private:
     Form *live() const;

@@ -108,6 +108,7 @@ private slots:
     void readingOrder();
     void changesAnnounced_data();
     void changesAnnounced();
+    void readerStartedLater();
     void pressAction();
     void tables_data();
     void tables();
@@ -395,6 +396,23 @@ void tst_accessible::changesAnnounced() {
         QVERIFY2(heard.contains(e), qPrintable(e + " not in " + heard.join(", ")));
     QCOMPARE(heard.filter(QStringLiteral("news ")), expected.filter(QStringLiteral("news ")));
     QVERIFY2(heard.filter(QStringLiteral("ValueChanged")).isEmpty(), qPrintable(heard.join(", ")));
+}
+
+// A screen reader that starts while a screen shows hears its changes all the
+// same: nothing was kept for it before it listened.
+void tst_accessible::readerStartedLater() {
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    platform->setActive(false);
+    Harness h;
+    Form &nbit = reach(h, "nbit");
+    QVERIFY(act(nbit, "click lblA1"));
+    platform->setActive(true);
+    heard.clear();
+    QVERIFY(act(nbit, "click lblA1"));
+    QVERIFY2(heard.contains("lblA1 StateChanged unchecked"), qPrintable(heard.join(", ")));
+    QCOMPARE(accessible(nbit, "lblHamartarA")->text(QAccessible::Name),
+             QStringLiteral("A hamartarrez: 0"));
 }
 
 // Assistive technology presses as a click would, and is refused as a click is.
