@@ -13,6 +13,7 @@
 #include "winlayer/pictures.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -66,6 +67,18 @@ void Program::screenChanged() {
     scale = screen.hostScale();
     for (Form *f : forms())
         f->refit();
+}
+
+// Loading a font costs far more than drawing with it, and would come between
+// a click and the next screen: once a screen shows, the fonts of every window
+// are loaded while the student looks at it.
+void Program::windowPainted() {
+    if (fontsLoadedAt == scale)
+        return;
+    fontsLoadedAt = scale;
+    for (const Form *f : forms())
+        for (const QFont &font : f->fontsInUse())
+            QFontMetricsF(font).height();
 }
 
 void Program::Beep() {

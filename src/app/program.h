@@ -51,6 +51,7 @@ public:
     // Kept from the last screen change: painting asks the display nothing.
     QRect hostArea() const override { return host; }
     double hostScale() const override { return scale; }
+    void windowPainted() override;
 
     // What the teacher chose for the display, from the settings and the
     // command line; Ask unless set.
@@ -84,6 +85,7 @@ private:
     QCursor hand;
     QRect host;
     double scale = 1;
+    double fontsLoadedAt = 0; // the scale every window's fonts were loaded at
     bool ended = false;
     Resolution displayChoice = Resolution::Ask;
     std::unique_ptr<frmOharra> notice;

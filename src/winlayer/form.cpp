@@ -346,6 +346,26 @@ QFont Form::labelFont(const Design &d) const {
     return twipFont(d, pixelsPerTwip());
 }
 
+QFont Form::widgetFont(const Design &d) const {
+    QFont f = twipFont(d, pixelsPerTwip());
+    f.setHintingPreference(QFont::PreferDefaultHinting);
+    return f;
+}
+
+QList<QFont> Form::fontsInUse() const {
+    QList<QFont> fonts;
+    for (const Design &d : layout()) {
+        const bool widget = d.kind == Kind::Button || d.kind == Kind::Option ||
+                            d.kind == Kind::Check || d.kind == Kind::Frame;
+        if (d.kind == Kind::Label || widget) {
+            const QFont f = widget ? widgetFont(d) : labelFont(d);
+            if (!fonts.contains(f))
+                fonts.append(f);
+        }
+    }
+    return fonts;
+}
+
 QList<double> Form::tokenCentres(const Control &label, const QRegularExpression &token) const {
     const QRectF px = toPixels().mapRect(label.rect());
     const QString &text = label.caption();
@@ -444,9 +464,7 @@ void Form::placeWidget(Control &c) {
     QRectF r = d.rect();
     r = d.container.isEmpty() ? toPixels().mapRect(r) : QTransform::fromScale(k, k).mapRect(r);
     w->setGeometry(r.toRect());
-    QFont f = twipFont(d, k);
-    f.setHintingPreference(QFont::PreferDefaultHinting);
-    w->setFont(f);
+    w->setFont(widgetFont(d));
     if (auto *b = qobject_cast<QPushButton *>(w); b && !d.picture.isEmpty())
         b->setIconSize(r.size().toSize() - QSize(8, 8));
 }

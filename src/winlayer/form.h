@@ -143,6 +143,8 @@ public:
     // single-line border, which is also the inset of a bordered label's text.
     QFont labelFont(const Design &d) const;
     double borderPixels() const;
+    // Every font the window's texts are drawn in at its current scale.
+    QList<QFont> fontsInUse() const;
     // Where a label paints each match of a pattern in its caption: the
     // horizontal centres, in window pixels, for screens that set other text
     // in columns under a heading.
@@ -214,6 +216,8 @@ private:
     void runClick(const QString &name);
     // The window's size in pixels on the host.
     QSize windowSize() const;
+    // The font a widget of that design shows at the window's current scale.
+    QFont widgetFont(const Design &d) const;
 
     FormHost &formHost;
     QString formName;

@@ -15,4 +15,6 @@ public:
     // Pixels of that area to one pixel of the 1024 by 768 design.
     virtual double hostScale() const = 0;
     virtual const QCursor &handCursor() const = 0;
+    // A window shown anew has painted itself and the display has its pixels.
+    virtual void windowPainted() {}
 };

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
@@ -94,6 +95,11 @@ void FormSurface::paintEvent(QPaintEvent *e) {
         if (reaches(f->strokePixels(s.line, s.width)))
             paintLine(p, *f, t, s.line, s.width, s.colour);
     damage = QRegion();
+    if (std::exchange(shownUnpainted, false)) // told once the pixels went to the display
+        QTimer::singleShot(0, this, [this] {
+            if (Form *shown = live())
+                shown->host().windowPainted();
+        });
 }
 
 void FormSurface::paintOne(QPainter &p, const Control &c) {
@@ -166,6 +172,7 @@ void FormSurface::hideEvent(QHideEvent *e) {
 
 void FormSurface::showEvent(QShowEvent *) {
     firstExposePending = true;
+    shownUnpainted = true;
     if (QWindow *native = windowHandle())
         native->installEventFilter(this); // once: installing again replaces it
     coveredWindows::restack();

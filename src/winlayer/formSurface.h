@@ -82,5 +82,6 @@ private:
     quint64 seenAt = 0;
     quint64 activationAskedAt = 0; // the latest stack order when the program asked
     bool firstExposePending = false;
+    bool shownUnpainted = false; // shown, and not yet painted since
     KeyboardFocus *keys;
 };
