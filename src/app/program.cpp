@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <utility>
 
 namespace {
 
@@ -71,9 +72,11 @@ void Program::screenChanged() {
 
 // Loading a font costs far more than drawing with it, and would come between
 // a click and the next screen: once a screen shows, the fonts of every window
-// are loaded while the student looks at it.
+// are loaded while the student looks at it.  Not at the first screen, whose
+// own pixels still come in after its first paint, and which tells how soon the
+// program seems to start.
 void Program::windowPainted() {
-    if (fontsLoadedAt == scale)
+    if (!std::exchange(firstScreenPainted, true) || fontsLoadedAt == scale)
         return;
     fontsLoadedAt = scale;
     for (const Form *f : forms())

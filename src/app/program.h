@@ -86,6 +86,7 @@ private:
     QRect host;
     double scale = 1;
     double fontsLoadedAt = 0; // the scale every window's fonts were loaded at
+    bool firstScreenPainted = false;
     bool ended = false;
     Resolution displayChoice = Resolution::Ask;
     std::unique_ptr<frmOharra> notice;
