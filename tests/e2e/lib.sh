@@ -11,11 +11,13 @@ wm_home=
 own_display=
 weston_pid=
 weston_socket=wayland-ozmaila
-# The program's settings and its one-copy lock live in folders of the test's own.
+# The program's settings, its one-copy lock and the pictures it keeps live in
+# folders of the test's own.
 session_home=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-session.XXXXXX")
 chmod 700 "$session_home"
-export XDG_RUNTIME_DIR=$session_home/runtime XDG_CONFIG_HOME=$session_home/config
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+export XDG_RUNTIME_DIR=$session_home/runtime XDG_CONFIG_HOME=$session_home/config \
+    XDG_CACHE_HOME=$session_home/cache
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 
 step() { echo "-- $*"; }
 
