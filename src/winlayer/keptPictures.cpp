@@ -31,14 +31,7 @@ QString folder() {
 // Files of the same part of a picture at the same size differ only in their
 // fingerprint.
 QString prefix(const QString &name, const QRectF &viewBox, QSize device) {
-    return QStringLiteral("%1-%2,%3,%4,%5-%6x%7-")
-        .arg(name)
-        .arg(viewBox.x())
-        .arg(viewBox.y())
-        .arg(viewBox.width())
-        .arg(viewBox.height())
-        .arg(device.width())
-        .arg(device.height());
+    return pictures::keyOf(name, viewBox, device).replace(u'|', u'-') + u'-';
 }
 
 QString fileOf(const QString &name, const QRectF &viewBox, QSize device) {

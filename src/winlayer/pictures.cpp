@@ -20,17 +20,6 @@ QSize devicePixels(QSizeF size, qreal devicePixelRatio) {
     return (size * devicePixelRatio).toSize().expandedTo(QSize(1, 1));
 }
 
-QString keyOf(const QString &name, const QRectF &viewBox, QSize device) {
-    return QStringLiteral("%1|%2,%3,%4,%5|%6x%7")
-        .arg(name)
-        .arg(viewBox.x())
-        .arg(viewBox.y())
-        .arg(viewBox.width())
-        .arg(viewBox.height())
-        .arg(device.width())
-        .arg(device.height());
-}
-
 QImage renderImage(const QString &name, const QRectF &viewBox, QSize device) {
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -108,6 +97,17 @@ QImage take(const QString &key, const std::function<QImage()> &render) {
 }
 
 } // namespace
+
+QString keyOf(const QString &name, const QRectF &viewBox, QSize device) {
+    return QStringLiteral("%1|%2,%3,%4,%5|%6x%7")
+        .arg(name)
+        .arg(viewBox.x())
+        .arg(viewBox.y())
+        .arg(viewBox.width())
+        .arg(viewBox.height())
+        .arg(device.width())
+        .arg(device.height());
+}
 
 QString path(const QString &name) {
     return QStringLiteral(":/pictures/%1.svg").arg(name);

@@ -35,5 +35,7 @@ void prepare(const QList<Wanted> &pictures, qreal devicePixelRatio);
 
 // Path of a picture in the resources.
 QString path(const QString &name);
+// What names one part of a picture rendered at one size ("bubbles|0,0,0,0|64x64").
+QString keyOf(const QString &name, const QRectF &viewBox, QSize device);
 
 } // namespace pictures
