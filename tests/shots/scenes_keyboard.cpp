@@ -20,6 +20,9 @@ const bool registered = [] {
     focused("keyboard-onebit-input", "onebit", "lblC0");
     focused("keyboard-chooser-option", "chooser/es", "Option1");
     focused("keyboard-menu-icon", "menu", "imgAurr");
+    // The chart opened from the keyboard, its first cell focused.
+    scenes().append(
+        {"keyboard-chart-cell", [](Harness &h) { chartFromKeyboard(h, "nbit2"); }, QSize()});
     return true;
 }();
 
