@@ -450,6 +450,18 @@ QRectF Form::paintedPixels(const Control &c) const {
     }
 }
 
+QRect Form::hollowPixels(const Control &c) const {
+    const Design &d = c.props();
+    if (d.kind != Kind::Shape || d.shapeType != ShapeType::Rectangle)
+        return {};
+    // The frame's pen runs just inside its rectangle; a pixel more for antialiasing.
+    const double inset = d.borderWidth * twipsPerPixel * pixelsPerTwip() + 1;
+    const QRectF inside = toPixels().mapRect(d.rect()).adjusted(inset, inset, -inset, -inset);
+    const QPoint from(int(std::ceil(inside.left())), int(std::ceil(inside.top())));
+    const QPoint to(int(std::floor(inside.right())), int(std::floor(inside.bottom())));
+    return QRect(from, to - QPoint(1, 1));
+}
+
 void Form::repaintPixels(const QRectF &pixels) {
     if (surface && !pixels.isEmpty())
         surface->update(pixels.toAlignedRect());

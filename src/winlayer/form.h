@@ -134,6 +134,9 @@ public:
     // The window pixels a control paints on the surface, antialiasing
     // included, shown or not; empty for widgets and timers, which it does not.
     QRectF paintedPixels(const Control &control) const;
+    // Whole window pixels inside those that the control's painting leaves
+    // alone: the inside of an unfilled rectangular frame; empty for the rest.
+    QRect hollowPixels(const Control &control) const;
     // Repaints that part of the surface, if there is one.
     void repaintPixels(const QRectF &pixels);
     // A screen may paint one of its controls itself; return true when done.

@@ -7,6 +7,7 @@
 #include "palette.h"
 #include "pictures.h"
 #include "spokenControls.h"
+#include "wireImages.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -88,7 +89,7 @@ void FormSurface::paintEvent(QPaintEvent *e) {
     if (!QRegion(rect()).subtracted(damaged).isEmpty()) // else nothing to sort out
         damage = damaged;
     for (Control *c : f->controls())
-        if (c->visible() && reaches(f->paintedPixels(*c)))
+        if (c->visible() && reaches(f->paintedPixels(*c), f->hollowPixels(*c)))
             paintOne(p, *c);
     const QTransform t = f->toPixels();
     for (const Form::Stroke &s : f->drawing())
@@ -100,6 +101,14 @@ void FormSurface::paintEvent(QPaintEvent *e) {
             if (Form *shown = live())
                 shown->host().windowPainted();
         });
+}
+
+bool FormSurface::reaches(const QRectF &pixels, const QRect &hole) const {
+    if (!reaches(pixels))
+        return false;
+    // A frame around a few changed digits is left alone.
+    return hole.isEmpty() || damage.isEmpty() ||
+           !(damage & pixels.toAlignedRect()).subtracted(hole).isEmpty();
 }
 
 void FormSurface::paintOne(QPainter &p, const Control &c) {
@@ -351,8 +360,12 @@ void FormSurface::paintLine(QPainter &p, Form &f, const QTransform &t, const QLi
         at = t.map(at) * ratio;
         return QPointF(std::floor(at.x()) + centre, std::floor(at.y()) + centre) / ratio;
     };
-    p.setPen(QPen(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(snap(twips.p1()), snap(twips.p2()));
+    const QPen wire(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap);
+    const QPointF from = snap(twips.p1()), to = snap(twips.p2());
+    if (wireImages::paint(p, from, to, wire))
+        return;
+    p.setPen(wire);
+    p.drawLine(from, to);
 }
 
 void FormSurface::paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c,

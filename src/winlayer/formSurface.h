@@ -30,6 +30,8 @@ public:
     bool reaches(const QRectF &pixels) const {
         return damage.isEmpty() || damage.intersects(pixels.toAlignedRect());
     }
+    // The same for pixels but those of a hole inside them.
+    bool reaches(const QRectF &pixels, const QRect &hole) const;
     // The window changed its size or scale: everything is painted anew.
     void rescaled();
     // Takes the background as the window will paint it and keeps it: a window

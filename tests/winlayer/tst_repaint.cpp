@@ -125,8 +125,8 @@ bool transparent(const QImage &image) {
     return true;
 }
 
-// The controls of a window that paint outside their pixels; beyond the window's
-// edges as well.
+// The controls of a window that paint outside their pixels, beyond the window's
+// edges as well, or inside the hole of a frame.
 QStringList paintingOutside(Form &form) {
     auto *surface = dynamic_cast<FormSurface *>(form.window());
     if (!surface)
@@ -144,8 +144,9 @@ QStringList paintingOutside(Form &form) {
         surface->paintOne(p, *c);
         p.resetTransform();
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(form.paintedPixels(*c).toAlignedRect().translated(margin, margin),
-                   Qt::transparent);
+        p.setClipRegion(QRegion(form.paintedPixels(*c).toAlignedRect().translated(margin, margin))
+                            .subtracted(form.hollowPixels(*c).translated(margin, margin)));
+        p.fillRect(image.rect(), Qt::transparent);
         p.end();
         if (!transparent(image))
             outside << c->name();
