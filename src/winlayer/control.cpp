@@ -21,7 +21,13 @@ Control::~Control() {
 }
 
 QRectF Control::painted() const {
-    return owner.paintedPixels(*this);
+    return painted(owner.toPixels());
+}
+
+QRectF Control::painted(const QTransform &toPixels) const {
+    if (!paintedAt || paintedAt->scale != toPixels)
+        paintedAt = PaintedAt{toPixels, owner.paintedPixels(*this)};
+    return paintedAt->pixels;
 }
 
 void Control::touch(const QRectF &before) {

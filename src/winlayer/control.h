@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QTransform>
 #include <QWidget>
+#include <optional>
 
 class Form;
 class QTimer;
@@ -75,6 +77,11 @@ public:
     QWidget *widget() const { return qtWidget; }
     void attachWidget(QWidget *w);
 
+    // The window pixels it paints at the window's scale `toPixels`; worked
+    // out again only when a property or the scale changed, as a paint asks
+    // it of every control.
+    QRectF painted(const QTransform &toPixels) const;
+
     // True when a person could click it: shown, enabled, its window shown.
     bool clickable() const;
 
@@ -89,6 +96,7 @@ private:
             return;
         const QRectF before = painted();
         property = value;
+        paintedAt.reset();
         touch(before);
     }
     QRectF painted() const;
@@ -100,4 +108,9 @@ private:
     Design d;
     QPointer<QWidget> qtWidget;
     QTimer *qtTimer = nullptr;
+    struct PaintedAt {
+        QTransform scale;
+        QRectF pixels;
+    };
+    mutable std::optional<PaintedAt> paintedAt;
 };

@@ -509,6 +509,14 @@ void Form::preparePictures() const {
     pictures::prepare(wanted, qApp->devicePixelRatio());
 }
 
+void Form::renderHiddenPictures() const {
+    const QTransform t = toPixels();
+    for (const Control *c : controls())
+        if (const Design &d = c->props(); !d.visible && !d.picture.isEmpty() &&
+                                          (d.kind == Kind::Image || d.kind == Kind::PictureBox))
+            pictures::rendered(d.picture, t.mapRect(d.rect()).size(), surface->devicePixelRatioF());
+}
+
 void Form::refit() {
     if (!surface)
         return;

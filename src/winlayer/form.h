@@ -126,6 +126,9 @@ public:
     // that its first paint finds them ready: for the window shown first,
     // while the program builds it.
     void preparePictures() const;
+    // Renders the pictures of its hidden controls, for a window that shows:
+    // a run shows them between two ticks.
+    void renderHiddenPictures() const;
 
     // Hooks for the window layer.
     void dispatchTick(Control &timer);

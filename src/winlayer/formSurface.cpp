@@ -88,18 +88,20 @@ void FormSurface::paintEvent(QPaintEvent *e) {
     paintBackground(p, damaged);
     if (!QRegion(rect()).subtracted(damaged).isEmpty()) // else nothing to sort out
         damage = damaged;
-    for (Control *c : f->controls())
-        if (c->visible() && reaches(f->paintedPixels(*c), f->hollowPixels(*c)))
-            paintOne(p, *c);
     const QTransform t = f->toPixels();
+    for (Control *c : f->controls())
+        if (c->visible() && reaches(c->painted(t), f->hollowPixels(*c)))
+            paintOne(p, *c);
     for (const Form::Stroke &s : f->drawing())
         if (reaches(f->strokePixels(s.line, s.width)))
             paintLine(p, *f, t, s.line, s.width, s.colour);
     damage = QRegion();
     if (std::exchange(shownUnpainted, false)) // told once the pixels went to the display
         QTimer::singleShot(0, this, [this] {
-            if (Form *shown = live())
+            if (Form *shown = live()) {
+                shown->renderHiddenPictures();
                 shown->host().windowPainted();
+            }
         });
 }
 
