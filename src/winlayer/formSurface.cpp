@@ -7,7 +7,6 @@
 #include "palette.h"
 #include "pictures.h"
 #include "spokenControls.h"
-#include "wireImages.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -362,12 +361,8 @@ void FormSurface::paintLine(QPainter &p, Form &f, const QTransform &t, const QLi
         at = t.map(at) * ratio;
         return QPointF(std::floor(at.x()) + centre, std::floor(at.y()) + centre) / ratio;
     };
-    const QPen wire(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap);
-    const QPointF from = snap(twips.p1()), to = snap(twips.p2());
-    if (wireImages::paint(p, from, to, wire))
-        return;
-    p.setPen(wire);
-    p.drawLine(from, to);
+    p.setPen(QPen(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(snap(twips.p1()), snap(twips.p2()));
 }
 
 void FormSurface::paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c,

@@ -5,15 +5,18 @@
 
 #include "winlayer/thinBorder.h"
 
-#include "support/patterned.h"
-
 #include <QPainter>
 #include <QTest>
 
 namespace {
 
+// Every pixel another colour, so that a partly covered pixel shows.
 QImage background(QImage::Format format) {
-    return patterned(QSize(80, 60), format);
+    QImage image(80, 60, format);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37) & 255, (y * 53) & 255, (x * y * 7) & 255));
+    return image;
 }
 
 void stroke(QPainter &p, const QRectF &pixels, double pen) {
