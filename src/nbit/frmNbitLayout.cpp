@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <array>
 #include <cmath>
 
@@ -392,7 +393,13 @@ void frmNbit::Form_Load() {
 }
 
 bool frmNbit::paintControl(QPainter &p, const Control &c) {
-    static const QRegularExpression blockLabel(QStringLiteral("^lblBatura[1-8]$"));
+    // Looked up for every control a paint reaches: a set, not a pattern.
+    static const QSet<QString> blockLabels = [] {
+        QSet<QString> names;
+        for (int b = 1; b <= nbit::blocks; ++b)
+            names.insert(named("lblBatura", b));
+        return names;
+    }();
     for (const Heading &h : headings(std::max(width(), nbit::minWidth)))
         if (c.name() == h.label) {
             QList<double> columns;
@@ -402,7 +409,7 @@ bool frmNbit::paintControl(QPainter &p, const Control &c) {
             paintInColumns(p, c, h.names, columns);
             return true;
         }
-    if (!blockLabel.match(c.name()).hasMatch())
+    if (!blockLabels.contains(c.name()))
         return false;
     const QRectF box = toPixels().mapRect(c.rect());
     p.setFont(labelFont(c.props()));
