@@ -33,6 +33,11 @@ QFont twipFont(const Design &d, double pixelsPerTwip) {
     return f;
 }
 
+// An image or picture box with a picture to show.
+bool showsPicture(const Design &d) {
+    return !d.picture.isEmpty() && (d.kind == Kind::Image || d.kind == Kind::PictureBox);
+}
+
 // Room for a label sized to its text, from its top left corner: an em a
 // character and one and a half a line are more than any text of the font
 // takes.  Worked out without the font's metrics, which painting alone loads.
@@ -503,8 +508,7 @@ void Form::preparePictures() const {
         wanted.append({windowStyle.background, backgroundBox(window), window, true});
     const QTransform t = toPixels();
     for (const Design &d : layout())
-        if (d.visible && !d.picture.isEmpty() &&
-            (d.kind == Kind::Image || d.kind == Kind::PictureBox))
+        if (d.visible && showsPicture(d))
             wanted.append({d.picture, QRectF(), t.mapRect(d.rect()).size()});
     pictures::prepare(wanted, qApp->devicePixelRatio());
 }
@@ -512,8 +516,7 @@ void Form::preparePictures() const {
 void Form::renderHiddenPictures() const {
     const QTransform t = toPixels();
     for (const Control *c : controls())
-        if (const Design &d = c->props(); !d.visible && !d.picture.isEmpty() &&
-                                          (d.kind == Kind::Image || d.kind == Kind::PictureBox))
+        if (const Design &d = c->props(); !d.visible && showsPicture(d))
             pictures::rendered(d.picture, t.mapRect(d.rect()).size(), surface->devicePixelRatioF());
 }
 

@@ -89,7 +89,8 @@ void FormSurface::paintEvent(QPaintEvent *e) {
         damage = damaged;
     const QTransform t = f->toPixels();
     for (Control *c : f->controls())
-        if (c->visible() && reaches(c->painted(t), f->hollowPixels(*c)))
+        if (const QRectF px = c->painted(t);
+            c->visible() && reaches(px) && !damagedOnlyIn(f->hollowPixels(*c), px))
             paintOne(p, *c);
     for (const Form::Stroke &s : f->drawing())
         if (reaches(f->strokePixels(s.line, s.width)))
@@ -104,12 +105,10 @@ void FormSurface::paintEvent(QPaintEvent *e) {
         });
 }
 
-bool FormSurface::reaches(const QRectF &pixels, const QRect &hole) const {
-    if (!reaches(pixels))
-        return false;
-    // A frame around a few changed digits is left alone.
-    return hole.isEmpty() || damage.isEmpty() ||
-           !(damage & pixels.toAlignedRect()).subtracted(hole).isEmpty();
+// A frame around a few changed digits is left alone.
+bool FormSurface::damagedOnlyIn(const QRect &hole, const QRectF &pixels) const {
+    return !hole.isEmpty() && !damage.isEmpty() &&
+           (damage & pixels.toAlignedRect()).subtracted(hole).isEmpty();
 }
 
 void FormSurface::paintOne(QPainter &p, const Control &c) {

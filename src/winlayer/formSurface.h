@@ -30,8 +30,6 @@ public:
     bool reaches(const QRectF &pixels) const {
         return damage.isEmpty() || damage.intersects(pixels.toAlignedRect());
     }
-    // The same for pixels but those of a hole inside them.
-    bool reaches(const QRectF &pixels, const QRect &hole) const;
     // The window changed its size or scale: everything is painted anew.
     void rescaled();
     // Takes the background as the window will paint it and keeps it: a window
@@ -70,6 +68,9 @@ private:
 
     void givePixelsBack();
     void cameToFront(quint64 asOf);
+    // Whether the damaged part of those pixels lies wholly in the hole, in
+    // the paint under way.
+    bool damagedOnlyIn(const QRect &hole, const QRectF &pixels) const;
     void paintBackground(QPainter &p, const QRegion &damaged);
     void paintControl(QPainter &p, Form &f, const QTransform &t, const Control &c);
     void paintLine(QPainter &p, Form &f, const QTransform &t, const QLineF &twips, int designWidth,

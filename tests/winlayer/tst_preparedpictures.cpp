@@ -47,11 +47,9 @@ private slots:
     // window does: the same pixels in the same format.
     void aPreparedBackgroundIsTheSamePicture() {
         const QImage own = pictures::shared("bubbles", box, size, 1)->toImage();
-        pictures::shared("notice", QRectF(), size, 1); // the window's rendering let go
-        pictures::prepare({{"bubbles", box, size, true}}, 1);
-        const auto prepared = pictures::shared("bubbles", box, size, 1);
-        QCOMPARE(prepared->toImage().format(), own.format());
-        QCOMPARE(prepared->toImage(), own);
+        const QImage worker = prepared();
+        QCOMPARE(worker.format(), own.format());
+        QCOMPARE(worker, own);
     }
 
     // The next run reads the background the first kept: the same pixels in
