@@ -35,6 +35,7 @@ public:
     // spaces that leaves no room for the next word makes a line of its own, so
     // that "FA" stands in the middle of its block.
     bool paintControl(QPainter &p, const Control &c) override;
+    std::optional<QRectF> inkPixels(const Control &c) const override;
     Spoken spoken(const Control &c) const override;
 
 protected:
@@ -47,6 +48,12 @@ protected:
     QString spokenNews() const override;
 
 private:
+    struct TextRow {
+        QRectF box;
+        QString text;
+    };
+    static bool isBlockLabel(const Control &c);
+    QList<TextRow> blockRows(const Control &c) const;
     // The chooser's width, read when the screen loads: the chooser cannot change
     // it while this screen is up, and repaints ask for it often.
     int width() const { return shownWidth; }

@@ -392,7 +392,7 @@ void frmNbit::Form_Load() {
     ctl("lblBat").setCaption(nbit::resultCaption(w));
 }
 
-bool frmNbit::paintControl(QPainter &p, const Control &c) {
+bool frmNbit::isBlockLabel(const Control &c) {
     // Looked up for every control a paint reaches: a set, not a pattern.
     static const QSet<QString> blockLabels = [] {
         QSet<QString> names;
@@ -400,6 +400,23 @@ bool frmNbit::paintControl(QPainter &p, const Control &c) {
             names.insert(named("lblBatura", b));
         return names;
     }();
+    return blockLabels.contains(c.name());
+}
+
+// A block label's lines, each centred in a row of the block's width.
+QList<frmNbit::TextRow> frmNbit::blockRows(const Control &c) const {
+    const QRectF box = toPixels().mapRect(c.rect());
+    const QFontMetricsF m(labelFont(c.props()));
+    QRectF row(box.left(), box.top(), box.width(), m.height());
+    QList<TextRow> rows;
+    for (const QString &text : brokenLines(c.caption(), m, box.width())) {
+        rows.append({row, text});
+        row.translate(0, m.height());
+    }
+    return rows;
+}
+
+bool frmNbit::paintControl(QPainter &p, const Control &c) {
     for (const Heading &h : headings(std::max(width(), nbit::minWidth)))
         if (c.name() == h.label) {
             QList<double> columns;
@@ -409,17 +426,26 @@ bool frmNbit::paintControl(QPainter &p, const Control &c) {
             paintInColumns(p, c, h.names, columns);
             return true;
         }
-    if (!blockLabels.contains(c.name()))
+    if (!isBlockLabel(c))
         return false;
-    const QRectF box = toPixels().mapRect(c.rect());
     p.setFont(labelFont(c.props()));
     p.setPen(c.enabled() ? c.foreColor() : qbColor(8));
-    p.setClipRect(box);
-    const QFontMetricsF m(p.font());
-    QRectF line(box.left(), box.top(), box.width(), m.height());
-    for (const QString &text : brokenLines(c.caption(), m, box.width())) {
-        p.drawText(line, Qt::AlignHCenter | Qt::AlignTop, text);
-        line.translate(0, m.height());
-    }
+    p.setClipRect(toPixels().mapRect(c.rect()));
+    for (const TextRow &row : blockRows(c))
+        p.drawText(row.box, Qt::AlignHCenter | Qt::AlignTop, row.text);
     return true;
+}
+
+// The glyphs of a block label stand well inside its block, clear of the wires
+// that end on the block's frame.
+std::optional<QRectF> frmNbit::inkPixels(const Control &c) const {
+    if (!isBlockLabel(c))
+        return std::nullopt;
+    const QFontMetricsF m(labelFont(c.props()));
+    QRectF ink;
+    for (const TextRow &row : blockRows(c)) {
+        const double left = row.box.left() + (row.box.width() - m.horizontalAdvance(row.text)) / 2;
+        ink |= m.tightBoundingRect(row.text).translated(left, row.box.top() + m.ascent());
+    }
+    return ink;
 }

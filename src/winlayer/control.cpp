@@ -41,7 +41,7 @@ QString Control::caption() const {
 }
 
 void Control::setEnabled(bool on) {
-    assign(d.enabled, on);
+    assign(d.enabled, on, Reach::Same);
     syncTimer();
 }
 

@@ -30,7 +30,7 @@ public:
     QString caption() const;
     void setCaption(const QString &text) { assign(d.caption, text); }
     bool visible() const { return d.visible; }
-    void setVisible(bool on) { assign(d.visible, on); }
+    void setVisible(bool on) { assign(d.visible, on, Reach::Same); }
     bool enabled() const { return d.enabled; }
     void setEnabled(bool on);
 
@@ -44,11 +44,11 @@ public:
     void setTop(double twips) { assign(d.top, twips); }
 
     QColor foreColor() const { return d.fore; }
-    void setForeColor(const QColor &c) { assign(d.fore, c); }
+    void setForeColor(const QColor &c) { assign(d.fore, c, Reach::Same); }
     int borderStyle() const { return d.borderStyle; }
     void setBorderStyle(int style) { assign(d.borderStyle, style); }
     QColor borderColor() const { return d.borderColor; }
-    void setBorderColor(const QColor &c) { assign(d.borderColor, c); }
+    void setBorderColor(const QColor &c) { assign(d.borderColor, c, Reach::Same); }
     int borderWidth() const { return d.borderWidth; }
     void setBorderWidth(int pixels) { assign(d.borderWidth, pixels); }
 
@@ -90,13 +90,18 @@ signals:
 
 private:
     // Every property a screen sets is stored, then shown: what it painted
-    // before and what it paints now are repainted.  The same value changes nothing.
-    template <typename T, typename V> void assign(T &property, const V &value) {
+    // before and what it paints now are repainted.  The same value changes
+    // nothing.  Showing, hiding and colours leave the pixels it paints where
+    // they were.
+    enum class Reach { Moves, Same };
+    template <typename T, typename V>
+    void assign(T &property, const V &value, Reach reach = Reach::Moves) {
         if (property == value)
             return;
         const QRectF before = painted();
         property = value;
-        paintedAt.reset();
+        if (reach == Reach::Moves)
+            paintedAt.reset();
         touch(before);
     }
     QRectF painted() const;

@@ -446,6 +446,10 @@ QRectF Form::paintedPixels(const Control &c) const {
         QRectF px = toPixels().mapRect(d.rect());
         if (d.kind == Kind::Label && d.autoSize)
             px.setSize(roomForText(d.caption, labelFont(d).pixelSize()));
+        if (d.kind == Kind::Label && !d.opaque && !d.borderStyle)
+            if (const std::optional<QRectF> ink = inkPixels(c))
+                // Glyphs are drawn in whole pixels and blended a pixel further.
+                return ink->isEmpty() ? QRectF() : ink->adjusted(-2, -2, 2, 2) & px;
         return px.adjusted(-edge, -edge, edge, edge);
     }
     case Kind::Line:

@@ -23,6 +23,7 @@
 #include <QTransform>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QRegularExpression;
@@ -144,6 +145,10 @@ public:
     void repaintPixels(const QRectF &pixels);
     // A screen may paint one of its controls itself; return true when done.
     virtual bool paintControl(QPainter &, const Control &) { return false; }
+    // Where such a painting puts the glyphs of a label without background or
+    // border, in window pixels, when the screen knows it; unknown means
+    // anywhere in the label.
+    virtual std::optional<QRectF> inkPixels(const Control &) const { return std::nullopt; }
     // What such a painting matches the others with: the font a label of that
     // design shows at the window's current scale, and the width in pixels of a
     // single-line border, which is also the inset of a bordered label's text.
