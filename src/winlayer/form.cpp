@@ -473,7 +473,7 @@ QRect Form::hollowPixels(const Control &c) const {
 
 void Form::repaintPixels(const QRectF &pixels) {
     if (surface && !pixels.isEmpty())
-        surface->update(pixels.toAlignedRect());
+        surface->repaintLater(pixels.toAlignedRect());
 }
 
 void Form::placeWidget(Control &c) {

@@ -22,6 +22,17 @@
 
 namespace {
 const QString background = QStringLiteral("(background)");
+
+// A control changed twice in a row (its colour, then its width) asks for
+// the same pixels again or for more around them: only the larger is kept.
+void addRepaint(QList<QRect> &rects, const QRect &r) {
+    if (!rects.isEmpty() && rects.last().contains(r))
+        return;
+    if (!rects.isEmpty() && r.contains(rects.last()))
+        rects.last() = r;
+    else
+        rects.append(r);
+}
 } // namespace
 
 FormSurface::FormSurface(Form &owner)
@@ -105,6 +116,17 @@ void FormSurface::paintEvent(QPaintEvent *e) {
         });
 }
 
+// The first request asks Qt for a paint; the others wait until it is about to
+// paint, and join it as one region: a step of a run changes dozens of controls.
+void FormSurface::repaintLater(const QRect &pixels) {
+    if (!isVisible() || !updatesEnabled()) // Qt would paint nothing either
+        return;
+    if (std::exchange(repaintAsked, true))
+        addRepaint(repaintsSinceAsked, pixels);
+    else
+        update(pixels);
+}
+
 // A frame around a few changed digits is left alone.
 bool FormSurface::damagedOnlyIn(const QRect &hole, const QRectF &pixels) const {
     return !hole.isEmpty() && !damage.isEmpty() &&
@@ -172,6 +194,8 @@ void FormSurface::closeEvent(QCloseEvent *e) {
 // Either way, the windows it covered may now be seen.
 void FormSurface::hideEvent(QHideEvent *e) {
     if (!e->spontaneous()) {
+        repaintAsked = false;
+        repaintsSinceAsked.clear();
         givePixelsBack();
         covered = false;
         setUpdatesEnabled(true);
@@ -231,6 +255,14 @@ bool FormSurface::event(QEvent *e) {
         const quint64 asked = std::exchange(activationAskedAt, 0);
         if (covered)
             cameToFront(asked ? asked : Form::lastStackOrder());
+    }
+    if (e->type() == QEvent::UpdateRequest && std::exchange(repaintAsked, false) &&
+        !repaintsSinceAsked.isEmpty()) {
+        QRegion region;
+        for (const QRect &r : repaintsSinceAsked)
+            region += r;
+        update(region);
+        repaintsSinceAsked.clear();
     }
     const bool done = QWidget::event(e);
     // A repaint asked for before the window was covered still sizes the pixels

@@ -30,6 +30,8 @@ public:
     bool reaches(const QRectF &pixels) const {
         return damage.isEmpty() || damage.intersects(pixels.toAlignedRect());
     }
+    // Repaints those pixels in the next paint.
+    void repaintLater(const QRect &pixels);
     // The window changed its size or scale: everything is painted anew.
     void rescaled();
     // Takes the background as the window will paint it and keeps it: a window
@@ -79,6 +81,8 @@ private:
 
     QPointer<Form> form;
     QRegion damage;                          // while a paint event is painted
+    bool repaintAsked = false;               // Qt will paint soon
+    QList<QRect> repaintsSinceAsked;         // handed to Qt as one region before it paints
     std::shared_ptr<const QPixmap> backdrop; // the background as last painted
     QString pressedOn;                       // a control's name, the background, or nothing
     bool covered = false;
