@@ -122,16 +122,31 @@ QRectF frmBalioak::spokenCellPlace(int row, int column) const {
 
 // The heading's names and each digit of a row cell stand in the middle of their
 // column, whatever the font's widths: a cell's k-th value under S(k-1) or C(k-1).
-bool frmBalioak::paintControl(QPainter &p, const Control &c) {
+namespace {
+// The heading, and the cells of the sums' row and of the carries' row.
+const QRegularExpression &cellName() {
     static const QRegularExpression cell(QStringLiteral(R"(^(lblC?)\(\d\)$)"));
+    return cell;
+}
+
+bool inColumns(const Control &c) {
+    return c.name() == QLatin1String("lblBalioak") || cellName().match(c.name()).hasMatch();
+}
+} // namespace
+
+bool frmBalioak::paintControl(QPainter &p, const Control &c) {
     static const QRegularExpression word(QStringLiteral("\\S+"));
-    const auto m = cell.match(c.name());
-    if (!m.hasMatch() && c.name() != QLatin1String("lblBalioak"))
+    if (!inColumns(c))
         return false;
+    const auto m = cellName().match(c.name());
     const QList<double> all = headingCentres();
     const QList<double> columns = !m.hasMatch()            ? all
                                   : m.captured(1) == "lbl" ? all.mid(1, columnsPerPart)
                                                            : all.mid(1 + columnsPerPart);
     paintInColumns(p, c, word, columns);
     return true;
+}
+
+std::optional<QRectF> frmBalioak::inkPixels(const Control &c) const {
+    return inColumns(c) ? columnsLine(c) : Form::inkPixels(c);
 }

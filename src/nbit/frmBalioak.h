@@ -23,6 +23,7 @@ public:
 
     // The heading and the row cells set their words in the chart's columns.
     bool paintControl(QPainter &p, const Control &c) override;
+    std::optional<QRectF> inkPixels(const Control &c) const override;
     // Put away as a click on it does: the animation goes on filling it, and
     // the result row's header brings it back whole.
     void closedFromOutside() override { hide(); }

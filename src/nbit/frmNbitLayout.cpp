@@ -10,6 +10,7 @@
 #include "screens/frmZenbat.h"
 #include "stagemap.h"
 #include "winlayer/palette.h"
+#include "winlayer/textInk.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -338,6 +339,14 @@ QStringList brokenLines(const QString &caption, const QFontMetricsF &m, double w
     return lines;
 }
 
+// The heading a label carries on the screen of that width, if any.
+const Heading *headingOf(const Control &label, int width) {
+    for (const Heading &h : headings(std::max(width, nbit::minWidth)))
+        if (label.name() == h.label)
+            return &h;
+    return nullptr;
+}
+
 } // namespace
 
 QList<Design> frmNbit::layout() const {
@@ -417,15 +426,14 @@ QList<frmNbit::TextRow> frmNbit::blockRows(const Control &c) const {
 }
 
 bool frmNbit::paintControl(QPainter &p, const Control &c) {
-    for (const Heading &h : headings(std::max(width(), nbit::minWidth)))
-        if (c.name() == h.label) {
-            QList<double> columns;
-            for (const QString &digit : h.digits)
-                if (const Control *d = find(digit))
-                    columns << d->left() + d->width() / 2;
-            paintInColumns(p, c, h.names, columns);
-            return true;
-        }
+    if (const Heading *h = headingOf(c, width())) {
+        QList<double> columns;
+        for (const QString &digit : h->digits)
+            if (const Control *d = find(digit))
+                columns << d->left() + d->width() / 2;
+        paintInColumns(p, c, h->names, columns);
+        return true;
+    }
     if (!isBlockLabel(c))
         return false;
     p.setFont(labelFont(c.props()));
@@ -439,13 +447,13 @@ bool frmNbit::paintControl(QPainter &p, const Control &c) {
 // The glyphs of a block label stand well inside its block, clear of the wires
 // that end on the block's frame.
 std::optional<QRectF> frmNbit::inkPixels(const Control &c) const {
+    if (headingOf(c, width()))
+        return columnsLine(c);
     if (!isBlockLabel(c))
-        return std::nullopt;
-    const QFontMetricsF m(labelFont(c.props()));
+        return Form::inkPixels(c);
+    const QFont font = labelFont(c.props());
     QRectF ink;
-    for (const TextRow &row : blockRows(c)) {
-        const double left = row.box.left() + (row.box.width() - m.horizontalAdvance(row.text)) / 2;
-        ink |= m.tightBoundingRect(row.text).translated(left, row.box.top() + m.ascent());
-    }
+    for (const TextRow &row : blockRows(c))
+        ink |= textInk::laidOut(font, row.box, Qt::AlignHCenter | Qt::AlignTop, row.text);
     return ink;
 }

@@ -217,6 +217,13 @@ SpokenGrid frmBitbat::spokenGrid() const {
     return grid;
 }
 
+// The truth table's rows stand wherever the marker's ring puts them.
+std::optional<QRectF> frmBitbat::inkPixels(const Control &c) const {
+    if (bodyOf(c.name()))
+        return std::nullopt;
+    return Form::inkPixels(c);
+}
+
 bool frmBitbat::paintControl(QPainter &p, const Control &c) {
     const Body *body = bodyOf(c.name());
     if (!body)

@@ -21,6 +21,7 @@ public:
     explicit frmBitbat(Program &program);
 
     bool paintControl(QPainter &p, const Control &c) override;
+    std::optional<QRectF> inkPixels(const Control &c) const override;
     // Opened for a stage, its way out is the return icon, whose steps closing
     // it from outside takes, in a run too; otherwise the exit icon's.
     void closedFromOutside() override;

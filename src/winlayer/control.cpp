@@ -24,15 +24,37 @@ QRectF Control::painted() const {
     return painted(owner.toPixels());
 }
 
+const Control::PaintedAt &Control::paintedAt(const QTransform &toPixels) const {
+    if (!memo || memo->scale != toPixels)
+        memo = PaintedAt{toPixels, owner.boxPixels(*this), std::nullopt, std::nullopt};
+    return *memo;
+}
+
+QRectF Control::within(const QTransform &toPixels) const {
+    const PaintedAt &at = paintedAt(toPixels);
+    return at.pixels ? *at.pixels : at.box;
+}
+
 QRectF Control::painted(const QTransform &toPixels) const {
-    if (!paintedAt || paintedAt->scale != toPixels)
-        paintedAt = PaintedAt{toPixels, owner.paintedPixels(*this)};
-    return paintedAt->pixels;
+    if (!paintedAt(toPixels).pixels)
+        memo->pixels = owner.paintedPixels(*this);
+    return *memo->pixels;
+}
+
+QRect Control::hollow(const QTransform &toPixels) const {
+    if (!paintedAt(toPixels).hole)
+        memo->hole = owner.hollowPixels(*this);
+    return *memo->hole;
+}
+
+// Where a window paints nothing, what a control paints is not worked out.
+QRectF Control::paintedIfShown() const {
+    return owner.repaintsChanges() ? painted() : QRectF();
 }
 
 void Control::touch(const QRectF &before) {
     syncWidget();
-    owner.repaintPixels(before.united(painted()));
+    owner.repaintPixels(before.united(paintedIfShown()));
     emit changed();
 }
 

@@ -81,6 +81,11 @@ public:
     // out again only when a property or the scale changed, as a paint asks
     // it of every control.
     QRectF painted(const QTransform &toPixels) const;
+    // Those pixels if already worked out, else its whole box, which holds
+    // them and costs less to work out.
+    QRectF within(const QTransform &toPixels) const;
+    // The whole pixels inside those that its painting leaves alone.
+    QRect hollow(const QTransform &toPixels) const;
 
     // True when a person could click it: shown, enabled, its window shown.
     bool clickable() const;
@@ -98,13 +103,14 @@ private:
     void assign(T &property, const V &value, Reach reach = Reach::Moves) {
         if (property == value)
             return;
-        const QRectF before = painted();
+        const QRectF before = paintedIfShown();
         property = value;
         if (reach == Reach::Moves)
-            paintedAt.reset();
+            memo.reset();
         touch(before);
     }
     QRectF painted() const;
+    QRectF paintedIfShown() const;
     void touch(const QRectF &before);
     void syncTimer();
     void syncWidget();
@@ -113,9 +119,13 @@ private:
     Design d;
     QPointer<QWidget> qtWidget;
     QTimer *qtTimer = nullptr;
+    // The box first, and the rest only for controls a paint reaches.
     struct PaintedAt {
         QTransform scale;
-        QRectF pixels;
+        QRectF box;
+        std::optional<QRectF> pixels;
+        std::optional<QRect> hole;
     };
-    mutable std::optional<PaintedAt> paintedAt;
+    const PaintedAt &paintedAt(const QTransform &toPixels) const;
+    mutable std::optional<PaintedAt> memo;
 };

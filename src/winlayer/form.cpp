@@ -4,6 +4,7 @@
 #include "formSurface.h"
 #include "palette.h"
 #include "pictures.h"
+#include "textInk.h"
 #include "thinBorder.h"
 
 #include <QCheckBox>
@@ -397,11 +398,8 @@ void Form::paintInColumns(QPainter &p, const Control &label, const QRegularExpre
         paintBorder(p, box);
     p.setFont(labelFont(label.props()));
     // Laying out the words costs far more than the pixels they touch: a repaint
-    // of the digits beneath leaves their line alone.  An eighth of a line
-    // around it holds any ink outside the line's own height.
-    const double line = p.fontMetrics().height(), spill = std::max(2.0, line / 8);
-    if (surface && !surface->reaches(QRectF(box.left() - line, box.top() + inset - spill,
-                                            box.width() + 2 * line, line + 2 * spill)))
+    // of the digits beneath leaves their line alone.
+    if (surface && !surface->reaches(columnsLine(label)))
         return;
     p.setPen(label.enabled() ? label.foreColor() : qbColor(8));
     auto it = token.globalMatch(label.caption());
@@ -410,6 +408,16 @@ void Form::paintInColumns(QPainter &p, const Control &label, const QRegularExpre
         p.drawText(QRectF(x - box.width(), box.top() + inset, 2 * box.width(), box.height()),
                    Qt::AlignHCenter | Qt::AlignTop, it.next().captured());
     }
+}
+
+// An eighth of a line around it holds any ink outside the line's own height.
+QRectF Form::columnsLine(const Control &label) const {
+    const QRectF box = toPixels().mapRect(label.rect());
+    const double inset = label.borderStyle() ? borderPixels() : 0;
+    const double line = QFontMetrics(labelFont(label.props())).height();
+    const double spill = std::max(2.0, line / 8);
+    return QRectF(box.left() - line, box.top() + inset - spill, box.width() + 2 * line,
+                  line + 2 * spill);
 }
 
 void Form::paintBorder(QPainter &p, const QRectF &pixels) const {
@@ -436,6 +444,15 @@ QRectF Form::strokePixels(const QLineF &twips, int designWidth) const {
 
 QRectF Form::paintedPixels(const Control &c) const {
     const Design &d = c.props();
+    const QRectF box = boxPixels(c);
+    if (d.kind == Kind::Label && !d.opaque && !d.borderStyle)
+        if (const std::optional<QRectF> ink = inkPixels(c))
+            return ink->isEmpty() ? QRectF() : *ink & box;
+    return box;
+}
+
+QRectF Form::boxPixels(const Control &c) const {
+    const Design &d = c.props();
     // A pixel more for antialiasing and pictures rounded to whole pixels.
     constexpr double edge = 1.5;
     switch (d.kind) {
@@ -446,10 +463,6 @@ QRectF Form::paintedPixels(const Control &c) const {
         QRectF px = toPixels().mapRect(d.rect());
         if (d.kind == Kind::Label && d.autoSize)
             px.setSize(roomForText(d.caption, labelFont(d).pixelSize()));
-        if (d.kind == Kind::Label && !d.opaque && !d.borderStyle)
-            if (const std::optional<QRectF> ink = inkPixels(c))
-                // Glyphs are drawn in whole pixels and blended a pixel further.
-                return ink->isEmpty() ? QRectF() : ink->adjusted(-2, -2, 2, 2) & px;
         return px.adjusted(-edge, -edge, edge, edge);
     }
     case Kind::Line:
@@ -461,14 +474,45 @@ QRectF Form::paintedPixels(const Control &c) const {
 
 QRect Form::hollowPixels(const Control &c) const {
     const Design &d = c.props();
-    if (d.kind != Kind::Shape || d.shapeType != ShapeType::Rectangle)
-        return {};
-    // The frame's pen runs just inside its rectangle; a pixel more for antialiasing.
-    const double inset = d.borderWidth * twipsPerPixel * pixelsPerTwip() + 1;
-    const QRectF inside = toPixels().mapRect(d.rect()).adjusted(inset, inset, -inset, -inset);
-    const QPoint from(int(std::ceil(inside.left())), int(std::ceil(inside.top())));
-    const QPoint to(int(std::floor(inside.right())), int(std::floor(inside.bottom())));
-    return QRect(from, to - QPoint(1, 1));
+    // A frame's pen runs just inside its rectangle; a pixel more for antialiasing.
+    const auto inside = [](const QRectF &frame, double pen) {
+        const QRectF in = frame.adjusted(pen + 1, pen + 1, -pen - 1, -pen - 1);
+        const QPoint from(int(std::ceil(in.left())), int(std::ceil(in.top())));
+        const QPoint to(int(std::floor(in.right())), int(std::floor(in.bottom())));
+        return QRect(from, to - QPoint(1, 1));
+    };
+    if (d.kind == Kind::Shape && d.shapeType == ShapeType::Rectangle)
+        return inside(toPixels().mapRect(d.rect()),
+                      d.borderWidth * twipsPerPixel * pixelsPerTwip());
+    // A boxed label's text stands at its top: below it, only the box's background.
+    if (d.kind == Kind::Label && d.borderStyle && !d.opaque)
+        if (const std::optional<QRectF> ink = inkPixels(c))
+            return textInk::below(inside(labelPixels(d), borderPixels()), *ink);
+    return {};
+}
+
+std::optional<QRectF> Form::inkPixels(const Control &c) const {
+    const Design &d = c.props();
+    const double inset = d.borderStyle ? borderPixels() : 0;
+    return textInk::laidOut(labelFont(d), labelPixels(d).adjusted(inset, inset, -inset, -inset),
+                            labelFlags(d), d.caption);
+}
+
+QRectF Form::labelPixels(const Design &d) const {
+    QRectF px = toPixels().mapRect(d.rect());
+    if (d.autoSize) // sized to its text, from its top left corner
+        px.setSize(
+            QFontMetrics(labelFont(d)).boundingRect(QRect(), labelFlags(d), d.caption).size());
+    return px;
+}
+
+int Form::labelFlags(const Design &d) {
+    return (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+           (d.autoSize ? 0 : Qt::TextWordWrap);
+}
+
+bool Form::repaintsChanges() const {
+    return surface && surface->isVisible() && surface->updatesEnabled();
 }
 
 void Form::repaintPixels(const QRectF &pixels) {
@@ -517,11 +561,13 @@ void Form::preparePictures() const {
     pictures::prepare(wanted, qApp->devicePixelRatio());
 }
 
-void Form::renderHiddenPictures() const {
+void Form::readyForChanges() const {
     const QTransform t = toPixels();
-    for (const Control *c : controls())
+    for (const Control *c : controls()) {
         if (const Design &d = c->props(); !d.visible && showsPicture(d))
             pictures::rendered(d.picture, t.mapRect(d.rect()).size(), surface->devicePixelRatioF());
+        c->painted(t);
+    }
 }
 
 void Form::refit() {

@@ -127,9 +127,10 @@ public:
     // that its first paint finds them ready: for the window shown first,
     // while the program builds it.
     void preparePictures() const;
-    // Renders the pictures of its hidden controls, for a window that shows:
-    // a run shows them between two ticks.
-    void renderHiddenPictures() const;
+    // For a window that has painted: renders the pictures of its hidden
+    // controls (a run shows them between two ticks) and works out what each
+    // control paints (its first repaints ask it of the controls around them).
+    void readyForChanges() const;
 
     // Hooks for the window layer.
     void dispatchTick(Control &timer);
@@ -138,17 +139,25 @@ public:
     // The window pixels a control paints on the surface, antialiasing
     // included, shown or not; empty for widgets and timers, which it does not.
     QRectF paintedPixels(const Control &control) const;
+    // The same without looking where a label's text stands: its whole box.
+    QRectF boxPixels(const Control &control) const;
     // Whole window pixels inside those that the control's painting leaves
     // alone: the inside of an unfilled rectangular frame; empty for the rest.
     QRect hollowPixels(const Control &control) const;
     // Repaints that part of the surface, if there is one.
     void repaintPixels(const QRectF &pixels);
+    // Whether a change is painted now: the surface is shown and not covered.
+    bool repaintsChanges() const;
     // A screen may paint one of its controls itself; return true when done.
     virtual bool paintControl(QPainter &, const Control &) { return false; }
-    // Where such a painting puts the glyphs of a label without background or
-    // border, in window pixels, when the screen knows it; unknown means
-    // anywhere in the label.
-    virtual std::optional<QRectF> inkPixels(const Control &) const { return std::nullopt; }
+    // Where a label's text puts its glyphs, in window pixels: a change of a
+    // label without background or border repaints that much.  A screen that
+    // paints a label itself says where, or nothing when anywhere in it.
+    virtual std::optional<QRectF> inkPixels(const Control &label) const;
+    // Where a label the window layer paints stands (sized to its text if it
+    // fits it) and how its text is laid out in it.
+    QRectF labelPixels(const Design &d) const;
+    static int labelFlags(const Design &d);
     // What such a painting matches the others with: the font a label of that
     // design shows at the window's current scale, and the width in pixels of a
     // single-line border, which is also the inset of a bordered label's text.
@@ -165,6 +174,8 @@ public:
     // matches beyond the last column are left out.
     void paintInColumns(QPainter &p, const Control &label, const QRegularExpression &token,
                         const QList<double> &columns) const;
+    // The line such a label's words stand in, with room for their glyphs.
+    QRectF columnsLine(const Control &label) const;
     // A single-line border just inside a rectangle of window pixels.
     void paintBorder(QPainter &p, const QRectF &pixels) const;
     // Closed by the window manager (or Alt+F4): default unloads the window.

@@ -100,8 +100,7 @@ void FormSurface::paintEvent(QPaintEvent *e) {
         damage = damaged;
     const QTransform t = f->toPixels();
     for (Control *c : f->controls())
-        if (const QRectF px = c->painted(t);
-            c->visible() && reaches(px) && !damagedOnlyIn(f->hollowPixels(*c), px))
+        if (c->visible() && (damage.isEmpty() || reachedOutsideHole(*c, t)))
             paintOne(p, *c);
     for (const Form::Stroke &s : f->drawing())
         if (reaches(f->strokePixels(s.line, s.width)))
@@ -110,7 +109,7 @@ void FormSurface::paintEvent(QPaintEvent *e) {
     if (std::exchange(shownUnpainted, false)) // told once the pixels went to the display
         QTimer::singleShot(0, this, [this] {
             if (Form *shown = live()) {
-                shown->renderHiddenPictures();
+                shown->readyForChanges();
                 shown->host().windowPainted();
             }
         });
@@ -128,9 +127,17 @@ void FormSurface::repaintLater(const QRect &pixels) {
 }
 
 // A frame around a few changed digits is left alone.
-bool FormSurface::damagedOnlyIn(const QRect &hole, const QRectF &pixels) const {
-    return !hole.isEmpty() && !damage.isEmpty() &&
-           (damage & pixels.toAlignedRect()).subtracted(hole).isEmpty();
+bool FormSurface::reachedOutsideHole(const Control &c, const QTransform &toPixels) const {
+    QRect pixels = c.within(toPixels).toAlignedRect();
+    if (!damage.intersects(pixels))
+        return false;
+    if (const QRect exact = c.painted(toPixels).toAlignedRect(); exact != pixels) {
+        pixels = exact;
+        if (!damage.intersects(pixels))
+            return false;
+    }
+    const QRect hole = c.hollow(toPixels);
+    return hole.isEmpty() || !(damage & pixels).subtracted(hole).isEmpty();
 }
 
 void FormSurface::paintOne(QPainter &p, const Control &c) {
@@ -341,7 +348,7 @@ void FormSurface::paintControl(QPainter &p, Form &f, const QTransform &t, const 
     const QRectF r = d.rect();
     switch (d.kind) {
     case Kind::Label:
-        paintLabel(p, f, t, c, r);
+        paintLabel(p, f, c);
         break;
     case Kind::Image:
     case Kind::PictureBox: {
@@ -396,15 +403,10 @@ void FormSurface::paintLine(QPainter &p, Form &f, const QTransform &t, const QLi
     p.drawLine(snap(twips.p1()), snap(twips.p2()));
 }
 
-void FormSurface::paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c,
-                             const QRectF &r) {
+void FormSurface::paintLabel(QPainter &p, Form &f, const Control &c) {
     const Design &d = c.props();
-    QRectF px = t.mapRect(r);
+    const QRectF px = f.labelPixels(d);
     p.setFont(f.labelFont(d));
-    const int flags = (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
-                      (d.autoSize ? 0 : Qt::TextWordWrap);
-    if (d.autoSize) // sized to its text, from its top left corner
-        px.setSize(p.fontMetrics().boundingRect(QRect(), flags, d.caption).size());
     if (d.opaque)
         p.fillRect(px, d.back);
     if (d.borderStyle)
@@ -412,5 +414,5 @@ void FormSurface::paintLabel(QPainter &p, Form &f, const QTransform &t, const Co
     p.setPen(d.enabled ? d.fore : qbColor(8));
     p.setClipRect(px);
     const double inset = d.borderStyle ? f.borderPixels() : 0;
-    p.drawText(px.adjusted(inset, inset, -inset, -inset), flags, d.caption);
+    p.drawText(px.adjusted(inset, inset, -inset, -inset), Form::labelFlags(d), d.caption);
 }

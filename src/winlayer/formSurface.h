@@ -70,14 +70,14 @@ private:
 
     void givePixelsBack();
     void cameToFront(quint64 asOf);
-    // Whether the damaged part of those pixels lies wholly in the hole, in
-    // the paint under way.
-    bool damagedOnlyIn(const QRect &hole, const QRectF &pixels) const;
+    // Whether the damage of a partial paint reaches what the control paints,
+    // not only the inside of it that its painting leaves alone.
+    bool reachedOutsideHole(const Control &c, const QTransform &toPixels) const;
     void paintBackground(QPainter &p, const QRegion &damaged);
     void paintControl(QPainter &p, Form &f, const QTransform &t, const Control &c);
     void paintLine(QPainter &p, Form &f, const QTransform &t, const QLineF &twips, int designWidth,
                    const QColor &colour);
-    void paintLabel(QPainter &p, Form &f, const QTransform &t, const Control &c, const QRectF &r);
+    void paintLabel(QPainter &p, Form &f, const Control &c);
 
     QPointer<Form> form;
     QRegion damage;                          // while a paint event is painted

@@ -1,0 +1,70 @@
+#include "textInk.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <cmath>
+
+namespace textInk {
+
+namespace {
+// Glyphs are placed on whole pixels and blended a pixel beyond their outline.
+constexpr double blend = 2;
+
+// The glyphs of one line of text whose line box starts at `topLeft`.
+QRectF line(const QFontMetricsF &metrics, QPointF topLeft, const QString &text) {
+    const QRectF glyphs = metrics.tightBoundingRect(text);
+    if (glyphs.isEmpty()) // blanks only
+        return {};
+    return glyphs.translated(topLeft.x(), topLeft.y() + metrics.ascent())
+        .adjusted(-blend, -blend, blend, blend);
+}
+
+// A text laid out in a box whose top left corner is the origin.
+struct Layout {
+    QFont font;
+    QSizeF box;
+    int flags;
+    QString text;
+    bool operator==(const Layout &) const = default;
+};
+
+size_t qHash(const Layout &l, size_t seed = 0) {
+    return qHashMulti(seed, l.font, l.box.width(), l.box.height(), l.flags, l.text);
+}
+
+QRectF glyphsOf(const Layout &l) {
+    const QFontMetricsF m(l.font);
+    const QRectF lines = m.boundingRect(QRectF(QPointF(), l.box), l.flags, l.text);
+    if (lines.height() < 1.5 * m.height() && !l.font.underline() && !l.font.strikeOut())
+        return line(m, lines.topLeft(), l.text);
+    // Several lines, or a line drawn under them: their boxes, and room for
+    // glyphs that reach beyond them.
+    const double reach = m.height() / 4 + blend;
+    return lines.adjusted(-reach, -reach, reach, reach);
+}
+} // namespace
+
+// Laying out a text is paid once for each font, text and size of box: a run
+// sets the same few digits again and again.
+QRectF laidOut(const QFont &font, const QRectF &box, int flags, const QString &text) {
+    if (text.isEmpty())
+        return {};
+    static QHash<Layout, QRectF> known;
+    const Layout layout{font, box.size(), flags, text};
+    auto it = known.constFind(layout);
+    if (it == known.cend()) {
+        if (known.size() > 1000) // the texts of a few screens at a few scales
+            known.clear();
+        it = known.insert(layout, glyphsOf(layout));
+    }
+    return it->translated(box.topLeft());
+}
+
+QRect below(const QRect &inside, const QRectF &glyphs) {
+    QRect part = inside;
+    if (!glyphs.isEmpty())
+        part.setTop(std::max(inside.top(), int(std::ceil(glyphs.bottom()))));
+    return part.isEmpty() ? QRect() : part;
+}
+
+} // namespace textInk
