@@ -24,27 +24,17 @@ QRectF Control::painted() const {
     return painted(owner.toPixels());
 }
 
-const Control::PaintedAt &Control::paintedAt(const QTransform &toPixels) const {
-    if (!memo || memo->scale != toPixels)
-        memo = PaintedAt{toPixels, owner.boxPixels(*this), std::nullopt, std::nullopt};
-    return *memo;
-}
-
-QRectF Control::within(const QTransform &toPixels) const {
-    const PaintedAt &at = paintedAt(toPixels);
-    return at.pixels ? *at.pixels : at.box;
-}
-
 QRectF Control::painted(const QTransform &toPixels) const {
-    if (!paintedAt(toPixels).pixels)
-        memo->pixels = owner.paintedPixels(*this);
-    return *memo->pixels;
+    if (!paintedAt || paintedAt->scale != toPixels)
+        paintedAt = PaintedAt{toPixels, owner.paintedPixels(*this), std::nullopt};
+    return paintedAt->pixels;
 }
 
 QRect Control::hollow(const QTransform &toPixels) const {
-    if (!paintedAt(toPixels).hole)
-        memo->hole = owner.hollowPixels(*this);
-    return *memo->hole;
+    painted(toPixels);
+    if (!paintedAt->hole)
+        paintedAt->hole = owner.hollowPixels(*this);
+    return *paintedAt->hole;
 }
 
 // Where a window paints nothing, what a control paints is not worked out.

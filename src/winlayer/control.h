@@ -81,10 +81,7 @@ public:
     // out again only when a property or the scale changed, as a paint asks
     // it of every control.
     QRectF painted(const QTransform &toPixels) const;
-    // Those pixels if already worked out, else its whole box, which holds
-    // them and costs less to work out.
-    QRectF within(const QTransform &toPixels) const;
-    // The whole pixels inside those that its painting leaves alone.
+    // The whole pixels inside those that its painting leaves alone, the same way.
     QRect hollow(const QTransform &toPixels) const;
 
     // True when a person could click it: shown, enabled, its window shown.
@@ -106,7 +103,7 @@ private:
         const QRectF before = paintedIfShown();
         property = value;
         if (reach == Reach::Moves)
-            memo.reset();
+            paintedAt.reset();
         touch(before);
     }
     QRectF painted() const;
@@ -119,13 +116,10 @@ private:
     Design d;
     QPointer<QWidget> qtWidget;
     QTimer *qtTimer = nullptr;
-    // The box first, and the rest only for controls a paint reaches.
     struct PaintedAt {
         QTransform scale;
-        QRectF box;
-        std::optional<QRectF> pixels;
-        std::optional<QRect> hole;
+        QRectF pixels;
+        std::optional<QRect> hole; // asked only of controls a paint reaches
     };
-    const PaintedAt &paintedAt(const QTransform &toPixels) const;
-    mutable std::optional<PaintedAt> memo;
+    mutable std::optional<PaintedAt> paintedAt;
 };

@@ -444,15 +444,6 @@ QRectF Form::strokePixels(const QLineF &twips, int designWidth) const {
 
 QRectF Form::paintedPixels(const Control &c) const {
     const Design &d = c.props();
-    const QRectF box = boxPixels(c);
-    if (d.kind == Kind::Label && !d.opaque && !d.borderStyle)
-        if (const std::optional<QRectF> ink = inkPixels(c))
-            return ink->isEmpty() ? QRectF() : *ink & box;
-    return box;
-}
-
-QRectF Form::boxPixels(const Control &c) const {
-    const Design &d = c.props();
     // A pixel more for antialiasing and pictures rounded to whole pixels.
     constexpr double edge = 1.5;
     switch (d.kind) {
@@ -463,7 +454,11 @@ QRectF Form::boxPixels(const Control &c) const {
         QRectF px = toPixels().mapRect(d.rect());
         if (d.kind == Kind::Label && d.autoSize)
             px.setSize(roomForText(d.caption, labelFont(d).pixelSize()));
-        return px.adjusted(-edge, -edge, edge, edge);
+        px.adjust(-edge, -edge, edge, edge);
+        if (d.kind == Kind::Label && !d.opaque && !d.borderStyle)
+            if (const std::optional<QRectF> ink = inkPixels(c))
+                return ink->isEmpty() ? QRectF() : *ink & px;
+        return px;
     }
     case Kind::Line:
         return strokePixels(QLineF(d.x1, d.y1, d.x2, d.y2), d.borderWidth);
@@ -561,13 +556,11 @@ void Form::preparePictures() const {
     pictures::prepare(wanted, qApp->devicePixelRatio());
 }
 
-void Form::readyForChanges() const {
+void Form::renderHiddenPictures() const {
     const QTransform t = toPixels();
-    for (const Control *c : controls()) {
+    for (const Control *c : controls())
         if (const Design &d = c->props(); !d.visible && showsPicture(d))
             pictures::rendered(d.picture, t.mapRect(d.rect()).size(), surface->devicePixelRatioF());
-        c->painted(t);
-    }
 }
 
 void Form::refit() {

@@ -127,10 +127,9 @@ public:
     // that its first paint finds them ready: for the window shown first,
     // while the program builds it.
     void preparePictures() const;
-    // For a window that has painted: renders the pictures of its hidden
-    // controls (a run shows them between two ticks) and works out what each
-    // control paints (its first repaints ask it of the controls around them).
-    void readyForChanges() const;
+    // Renders the pictures of its hidden controls, for a window that shows:
+    // a run shows them between two ticks.
+    void renderHiddenPictures() const;
 
     // Hooks for the window layer.
     void dispatchTick(Control &timer);
@@ -139,8 +138,6 @@ public:
     // The window pixels a control paints on the surface, antialiasing
     // included, shown or not; empty for widgets and timers, which it does not.
     QRectF paintedPixels(const Control &control) const;
-    // The same without looking where a label's text stands: its whole box.
-    QRectF boxPixels(const Control &control) const;
     // Whole window pixels inside those that the control's painting leaves
     // alone: the inside of an unfilled rectangular frame; empty for the rest.
     QRect hollowPixels(const Control &control) const;

@@ -109,7 +109,7 @@ void FormSurface::paintEvent(QPaintEvent *e) {
     if (std::exchange(shownUnpainted, false)) // told once the pixels went to the display
         QTimer::singleShot(0, this, [this] {
             if (Form *shown = live()) {
-                shown->readyForChanges();
+                shown->renderHiddenPictures();
                 shown->host().windowPainted();
             }
         });
@@ -128,14 +128,9 @@ void FormSurface::repaintLater(const QRect &pixels) {
 
 // A frame around a few changed digits is left alone.
 bool FormSurface::reachedOutsideHole(const Control &c, const QTransform &toPixels) const {
-    QRect pixels = c.within(toPixels).toAlignedRect();
+    const QRect pixels = c.painted(toPixels).toAlignedRect();
     if (!damage.intersects(pixels))
         return false;
-    if (const QRect exact = c.painted(toPixels).toAlignedRect(); exact != pixels) {
-        pixels = exact;
-        if (!damage.intersects(pixels))
-            return false;
-    }
     const QRect hole = c.hollow(toPixels);
     return hole.isEmpty() || !(damage & pixels).subtracted(hole).isEmpty();
 }
