@@ -258,6 +258,7 @@ bool FormSurface::event(QEvent *e) {
         if (covered)
             cameToFront(asked ? asked : Form::lastStackOrder());
     }
+    // The repaints asked for since Qt was asked join its region before it paints.
     if (e->type() == QEvent::UpdateRequest && std::exchange(repaintAsked, false) &&
         !repaintsSinceAsked.isEmpty()) {
         QRegion region;
