@@ -511,7 +511,7 @@ bool Form::repaintsChanges() const {
 }
 
 void Form::repaintPixels(const QRectF &pixels) {
-    if (surface && !pixels.isEmpty())
+    if (repaintsChanges() && !pixels.isEmpty()) // else Qt would paint nothing
         surface->repaintLater(pixels.toAlignedRect());
 }
 

@@ -118,8 +118,6 @@ void FormSurface::paintEvent(QPaintEvent *e) {
 // The first request asks Qt for a paint; the others wait until it is about to
 // paint, and join it as one region: a step of a run changes dozens of controls.
 void FormSurface::repaintLater(const QRect &pixels) {
-    if (!isVisible() || !updatesEnabled()) // Qt would paint nothing either
-        return;
     if (std::exchange(repaintAsked, true))
         addRepaint(repaintsSinceAsked, pixels);
     else

@@ -30,7 +30,7 @@ public:
     bool reaches(const QRectF &pixels) const {
         return damage.isEmpty() || damage.intersects(pixels.toAlignedRect());
     }
-    // Repaints those pixels in the next paint.
+    // Repaints those pixels in the next paint, the surface shown and not covered.
     void repaintLater(const QRect &pixels);
     // The window changed its size or scale: everything is painted anew.
     void rescaled();

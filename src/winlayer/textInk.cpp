@@ -20,23 +20,23 @@ QRectF line(const QFontMetricsF &metrics, QPointF topLeft, const QString &text) 
 }
 
 // A text laid out in a box whose top left corner is the origin.
-struct Layout {
+struct TextInBox {
     QFont font;
     QSizeF box;
     int flags;
     QString text;
-    bool operator==(const Layout &) const = default;
+    bool operator==(const TextInBox &) const = default;
 };
 
-size_t qHash(const Layout &l, size_t seed = 0) {
-    return qHashMulti(seed, l.font, l.box.width(), l.box.height(), l.flags, l.text);
+size_t qHash(const TextInBox &t, size_t seed = 0) {
+    return qHashMulti(seed, t.font, t.box.width(), t.box.height(), t.flags, t.text);
 }
 
-QRectF glyphsOf(const Layout &l) {
-    const QFontMetricsF m(l.font);
-    const QRectF lines = m.boundingRect(QRectF(QPointF(), l.box), l.flags, l.text);
-    if (lines.height() < 1.5 * m.height() && !l.font.underline() && !l.font.strikeOut())
-        return line(m, lines.topLeft(), l.text);
+QRectF glyphsOf(const TextInBox &t) {
+    const QFontMetricsF m(t.font);
+    const QRectF lines = m.boundingRect(QRectF(QPointF(), t.box), t.flags, t.text);
+    if (lines.height() < 1.5 * m.height() && !t.font.underline() && !t.font.strikeOut())
+        return line(m, lines.topLeft(), t.text);
     // Several lines, or a line drawn under them: their boxes, and room for
     // glyphs that reach beyond them.
     const double reach = m.height() / 4 + blend;
@@ -49,13 +49,13 @@ QRectF glyphsOf(const Layout &l) {
 QRectF laidOut(const QFont &font, const QRectF &box, int flags, const QString &text) {
     if (text.isEmpty())
         return {};
-    static QHash<Layout, QRectF> known;
-    const Layout layout{font, box.size(), flags, text};
-    auto it = known.constFind(layout);
+    static QHash<TextInBox, QRectF> known;
+    const TextInBox asked{font, box.size(), flags, text};
+    auto it = known.constFind(asked);
     if (it == known.cend()) {
         if (known.size() > 1000) // the texts of a few screens at a few scales
             known.clear();
-        it = known.insert(layout, glyphsOf(layout));
+        it = known.insert(asked, glyphsOf(asked));
     }
     return it->translated(box.topLeft());
 }
