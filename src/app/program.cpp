@@ -51,7 +51,7 @@ Program::Program(DisplayMode &display, AlertSound &sound, Ending &end)
 
 Program::~Program() = default;
 
-QList<Form *> Program::forms() const {
+QList<ProgramForm *> Program::forms() const {
     return {notice.get(), cover.get(), menu.get(), chooser.get(),
             oneBit.get(), nBit.get(),  chart.get()};
 }
@@ -70,18 +70,21 @@ void Program::screenChanged() {
         f->refit();
 }
 
-// Loading a font costs far more than drawing with it, and would come between
-// a click and the next screen: once a screen shows, the fonts of every window
-// are loaded while the student looks at it.  Not at the first screen, whose
+// Loading a font, and compiling the patterns that say what a screen reader
+// is told of each control, cost far more than using them, and would come
+// between a click and the next screen: once a screen shows, both are done for
+// every window while the student looks at it.  Not at the first screen, whose
 // own pixels still come in after its first paint, and which tells how soon the
 // program seems to start.
 void Program::windowPainted() {
     if (!std::exchange(firstScreenPainted, true) || fontsLoadedAt == scale)
         return;
     fontsLoadedAt = scale;
-    for (const Form *f : forms())
+    for (const ProgramForm *f : forms()) {
         for (const QFont &font : f->fontsInUse())
             QFontMetricsF(font).height();
+        f->prepareSpoken();
+    }
 }
 
 void Program::Beep() {

@@ -8,6 +8,7 @@
 
 #include "onebit/slortu.h"
 #include "resolution.h"
+#include "screens/programForm.h"
 #include "winlayer/formHost.h"
 
 #include <QCursor>
@@ -40,7 +41,7 @@ public:
     frmBitbat &bitbat() const { return *oneBit; }
     frmNbit &nbit() const { return *nBit; }
     frmBalioak &balioak() const { return *chart; }
-    QList<Form *> forms() const;
+    QList<ProgramForm *> forms() const;
     // The window of that name ("frmNbit"), or null.
     Form *form(const QString &name) const;
 

@@ -37,6 +37,7 @@ public:
     bool paintControl(QPainter &p, const Control &c) override;
     std::optional<QRectF> inkPixels(const Control &c) const override;
     Spoken spoken(const Control &c) const override;
+    void prepareSpoken() const override;
 
 protected:
     QList<Design> layout() const override;

@@ -45,11 +45,30 @@ const SpokenRows &frmNbit::spokenRows() const {
     return rows;
 }
 
-// Operand bits and blocks are numbered by block; they are spoken of by the bit
-// position the block holds at the chosen width.
+namespace {
+// Operand bits and blocks, numbered by block.
+const QRegularExpression &byBlock() {
+    static const QRegularExpression names(QStringLiteral("^lbl(A|B|Batura)[1-8]$"));
+    return names;
+}
+
+// The digits of the result row.
+const QRegularExpression &resultDigit() {
+    static const QRegularExpression names(QStringLiteral("^lbl(Ov|S[0-7]|C[1-8])$"));
+    return names;
+}
+} // namespace
+
+void frmNbit::prepareSpoken() const {
+    FullScreenForm::prepareSpoken();
+    byBlock().optimize();
+    resultDigit().optimize();
+}
+
+// Operand bits and blocks are spoken of by the bit position the block holds
+// at the chosen width.
 int frmNbit::spokenIndex(const QString &control, int number) const {
-    static const QRegularExpression byBlock(QStringLiteral("^lbl(A|B|Batura)[1-8]$"));
-    if (!byBlock.match(control).hasMatch())
+    if (!byBlock().match(control).hasMatch())
         return number;
     return nbit::bitOf(width(), number).value_or(number);
 }
@@ -57,8 +76,7 @@ int frmNbit::spokenIndex(const QString &control, int number) const {
 // A digit of the result row is named by its heading at this width; a digit
 // with no heading stands for no column of this adder and stays unseen.
 Spoken frmNbit::spoken(const Control &c) const {
-    static const QRegularExpression digit(QStringLiteral("^lbl(Ov|S[0-7]|C[1-8])$"));
-    if (!digit.match(c.name()).hasMatch())
+    if (!resultDigit().match(c.name()).hasMatch())
         return FullScreenForm::spoken(c);
     for (const nbit::ResultHeading &h : nbit::resultHeadings(width()))
         if (h.digit == c.name()) {

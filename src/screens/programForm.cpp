@@ -41,6 +41,11 @@ const SpokenRows &ProgramForm::sharedRows() const {
     return noRows();
 }
 
+void ProgramForm::prepareSpoken() const {
+    spokenRows().prepare();
+    sharedRows().prepare();
+}
+
 int ProgramForm::spokenIndex(const QString &, int number) const {
     return number;
 }

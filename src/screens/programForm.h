@@ -22,6 +22,8 @@ public:
     QString spokenTitle() const override;
     // The desktop's name for the window: its own, then the program's.
     QString windowTitle() const override;
+    // Readies what the window tells a screen reader, ahead of its first show.
+    virtual void prepareSpoken() const;
 
 protected:
     // The window's title and the rows for its controls; a base class may add

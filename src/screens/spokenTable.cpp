@@ -58,6 +58,11 @@ SpokenRows::Found SpokenRows::find(const QString &name) const {
     return found;
 }
 
+void SpokenRows::prepare() const {
+    for (const SpokenRow &row : rows)
+        row.pattern.optimize();
+}
+
 Spoken spokenFrom(const SpokenRows &rows, const Control &c, bool basque,
                   const std::function<int(int)> &index) {
     const auto [row, number] = rows.find(c.name());

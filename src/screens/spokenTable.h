@@ -49,6 +49,8 @@ public:
         int number = -1;                // the number the name carries, if any
     };
     Found find(const QString &name) const;
+    // Compiles every pattern now, so that the first show of a window need not.
+    void prepare() const;
 
 private:
     QList<SpokenRow> rows;

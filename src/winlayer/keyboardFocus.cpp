@@ -135,9 +135,9 @@ bool KeyboardFocus::reachable(const Control &c) {
     case Kind::PictureBox:
         // What a screen reader cannot see is no stop: labels that a window
         // reads as the cells of its table, say.
-        return f.spoken(c).exposed() &&
-               (f.handlesPointer(c.name()) ||
-                (c.props().hand && c.clickable() && f.handlesClick(c.name())));
+        return (f.handlesPointer(c.name()) ||
+                (c.props().hand && c.clickable() && f.handlesClick(c.name()))) &&
+               f.spoken(c).exposed();
     default:
         return false;
     }
