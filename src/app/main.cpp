@@ -11,8 +11,6 @@
 #include "winlayer/fonts.h"
 #include "winlayer/freedMemory.h"
 
-#include <QIcon>
-
 int main(int argc, char **argv) {
     commandline::nameApplication();
     commandline::Options options;
@@ -27,7 +25,6 @@ int main(int argc, char **argv) {
     if (!oneCopy.claim())
         return 0;
 
-    QApplication::setWindowIcon(QIcon(":/icon/" + commandline::desktopId + ".svg"));
     installFonts();
     auto display = platformDisplay();
     SystemAlertSound sound;

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "alertsound.h"
+#include "commandline.h"
 #include "display/displaymode.h"
 #include "ending.h"
 #include "nbit/frmBalioak.h"
@@ -12,8 +13,10 @@
 #include "screens/frmZenbat.h"
 #include "winlayer/pictures.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <utility>
@@ -75,9 +78,15 @@ void Program::screenChanged() {
 // between a click and the next screen: once a screen shows, both are done for
 // every window while the student looks at it.  Not at the first screen, whose
 // own pixels still come in after its first paint, and which tells how soon the
-// program seems to start.
+// program seems to start: the window icon, rendered from its picture at
+// several sizes, comes once that screen has settled (the task list shows it a
+// moment later).
 void Program::windowPainted() {
-    if (!std::exchange(firstScreenPainted, true) || fontsLoadedAt == scale)
+    if (!std::exchange(firstScreenPainted, true)) {
+        QApplication::setWindowIcon(QIcon(":/icon/" + commandline::desktopId + ".svg"));
+        return;
+    }
+    if (fontsLoadedAt == scale)
         return;
     fontsLoadedAt = scale;
     for (const ProgramForm *f : forms()) {

@@ -22,6 +22,7 @@
 
 namespace {
 const QString background = QStringLiteral("(background)");
+constexpr int settleMs = 150;
 
 // A control changed twice in a row (its colour, then its width) asks for
 // the same pixels again or for more around them: only the larger is kept.
@@ -106,8 +107,11 @@ void FormSurface::paintEvent(QPaintEvent *e) {
         if (reaches(f->strokePixels(s.line, s.width)))
             paintLine(p, *f, t, s.line, s.width, s.colour);
     damage = QRegion();
-    if (std::exchange(shownUnpainted, false)) // told once the pixels went to the display
-        QTimer::singleShot(0, this, [this] {
+    // Told once the pixels went to the display and the window has settled:
+    // the repaints that follow its first (the keyboard's ring, once the window
+    // is active) come before the work done ahead for what may come next.
+    if (std::exchange(shownUnpainted, false))
+        QTimer::singleShot(settleMs, this, [this] {
             if (Form *shown = live()) {
                 shown->renderHiddenPictures();
                 shown->host().windowPainted();

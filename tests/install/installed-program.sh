@@ -31,8 +31,8 @@ exe=$(readlink "/proc/$pids/exe")
     fail "the guardian runs from $exe, not from the installed tree"
 step "the installed guardian watches ($exe)"
 
-icon=$(xprop -id "$cover" _NET_WM_ICON)
-[[ $icon == *"Icon ("* ]] || fail "the cover has no window icon: $icon"
+has_icon() { [[ $(xprop -id "$cover" _NET_WM_ICON) == *"Icon ("* ]]; }
+wait_until 10 has_icon || fail "the cover has no window icon: $(xprop -id "$cover" _NET_WM_ICON)"
 class=$(xprop -id "$cover" WM_CLASS)
 [[ $class == *'"ozmaila", "ozmaila"' ]] || fail "the cover's window class is $class"
 step "the cover shows the program's icon"
