@@ -40,8 +40,16 @@ QCursor makeHandCursor() {
 
 } // namespace
 
+// Made when first wanted (the pointer over a control that takes clicks), not
+// before the first screen's pixels.
+const QCursor &Program::handCursor() const {
+    if (!hand)
+        hand = makeHandCursor();
+    return *hand;
+}
+
 Program::Program(DisplayMode &display, AlertSound &sound, Ending &end)
-    : screen(display), alert(sound), ending(end), hand(makeHandCursor()), host(display.hostArea()),
+    : screen(display), alert(sound), ending(end), host(display.hostArea()),
       scale(display.hostScale()), notice(std::make_unique<frmOharra>(*this)),
       cover(std::make_unique<frmPortada>(*this)), menu(std::make_unique<frmAukera>(*this)),
       chooser(std::make_unique<frmZenbat>(*this)), oneBit(std::make_unique<frmBitbat>(*this)),

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class AlertSound;
 class DisplayMode;
@@ -48,7 +49,7 @@ public:
     DisplayMode &display() const { return screen; }
     Slortu &slortu() { return fullAdder; }
     void Beep();
-    const QCursor &handCursor() const override { return hand; }
+    const QCursor &handCursor() const override;
     // Kept from the last screen change: painting asks the display nothing.
     QRect hostArea() const override { return host; }
     double hostScale() const override { return scale; }
@@ -83,7 +84,7 @@ private:
     AlertSound &alert;
     Ending &ending;
     Slortu fullAdder;
-    QCursor hand;
+    mutable std::optional<QCursor> hand;
     QRect host;
     double scale = 1;
     double fontsLoadedAt = 0; // the scale every window's fonts were loaded at
