@@ -28,15 +28,16 @@ struct TextInBox {
     bool operator==(const TextInBox &) const = default;
 };
 
-size_t qHash(const TextInBox &t, size_t seed = 0) {
-    return qHashMulti(seed, t.font, t.box.width(), t.box.height(), t.flags, t.text);
+// The same layout: the same font, size of box, flags and text.
+size_t qHash(const TextInBox &laid, size_t seed = 0) {
+    return qHashMulti(seed, laid.font, laid.box.width(), laid.box.height(), laid.flags, laid.text);
 }
 
-QRectF glyphsOf(const TextInBox &t) {
-    const QFontMetricsF m(t.font);
-    const QRectF lines = m.boundingRect(QRectF(QPointF(), t.box), t.flags, t.text);
-    if (lines.height() < 1.5 * m.height() && !t.font.underline() && !t.font.strikeOut())
-        return line(m, lines.topLeft(), t.text);
+QRectF glyphsOf(const TextInBox &laid) {
+    const QFontMetricsF m(laid.font);
+    const QRectF lines = m.boundingRect(QRectF(QPointF(), laid.box), laid.flags, laid.text);
+    if (lines.height() < 1.5 * m.height() && !laid.font.underline() && !laid.font.strikeOut())
+        return line(m, lines.topLeft(), laid.text);
     // Several lines, or a line drawn under them: their boxes, and room for
     // glyphs that reach beyond them.
     const double reach = m.height() / 4 + blend;
