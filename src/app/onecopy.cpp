@@ -5,13 +5,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocalSocket>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <utility>
 
@@ -22,18 +28,43 @@ const QByteArray raiseAnswer = "ok\n";
 // A copy that holds the lock but does not listen yet is starting up.
 constexpr int answerWithinMs = 5000;
 
+// A socket the event loop watches, closed with its watcher.
+class WatchedSocket : public QSocketNotifier {
+public:
+    WatchedSocket(int fd, QObject *owner) : QSocketNotifier(fd, QSocketNotifier::Read, owner) {}
+    ~WatchedSocket() override { close(int(socket())); }
+};
+
+// The socket's address, or nothing when the path does not fit one.
+std::optional<sockaddr_un> addressOf(const QByteArray &path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    return address;
+}
+
+// Waits for the socket to be ready for `events`; false once the deadline passed.
+bool waitFor(int fd, short events, const QDeadlineTimer &deadline) {
+    pollfd watched{fd, events, 0};
+    int ready;
+    do
+        ready = poll(&watched, 1, int(deadline.remainingTime()));
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
 } // namespace
 
 OneCopy::OneCopy(const QString &folder, const QString &session)
-    : base(QDir(folder).filePath(QStringLiteral("ozmaila-") + session)) {
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server, &QLocalServer::newConnection, this, &OneCopy::answer);
-}
+    : base(QFile::encodeName(QDir(folder).filePath(QStringLiteral("ozmaila-") + session))) {}
 
 OneCopy::~OneCopy() {
     if (lockFd < 0)
         return;
-    server.close();
+    if (listening)
+        unlink(base + ".socket");
     close(lockFd);
 }
 
@@ -58,7 +89,7 @@ QString OneCopy::currentSession() {
 }
 
 bool OneCopy::claim() {
-    const QByteArray lockPath = QFile::encodeName(base + QStringLiteral(".lock"));
+    const QByteArray lockPath = base + ".lock";
     lockFd = open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     int locked = -1;
     if (lockFd >= 0) {
@@ -79,46 +110,96 @@ bool OneCopy::claim() {
             close(std::exchange(lockFd, -1));
         return true;
     }
-    const QString socket = base + QStringLiteral(".socket");
-    QLocalServer::removeServer(socket); // left by a copy that was killed
-    if (!server.listen(socket))
-        qWarning("ozmaila: cannot listen on %s: %s", qPrintable(socket),
-                 qPrintable(server.errorString()));
+    listening = listen();
+    if (!listening)
+        qWarning("ozmaila: cannot listen on %s.socket: %s", base.constData(), strerror(errno));
     return true;
 }
 
-void OneCopy::answer() {
-    while (QLocalSocket *caller = server.nextPendingConnection()) {
-        connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-        connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
-            if (!caller->canReadLine())
-                return;
-            if (caller->readLine() == raiseRequest) {
-                emit anotherStart();
-                caller->write(raiseAnswer);
-                caller->flush();
-            }
-            caller->disconnectFromServer();
-        });
+bool OneCopy::listen() {
+    const QByteArray path = base + ".socket";
+    const auto address = addressOf(path);
+    if (!address) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    unlink(path.constData()); // left by a copy that was killed
+    // The runtime folder is the user's own already; the socket is too.
+    if (bind(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0 ||
+        chmod(path.constData(), 0600) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        const int failure = errno;
+        close(fd);
+        errno = failure;
+        return false;
+    }
+    auto *watched = new WatchedSocket(fd, this);
+    connect(watched, &QSocketNotifier::activated, this, [this, fd] { answer(fd); });
+    return true;
+}
+
+void OneCopy::answer(int listener) {
+    int caller;
+    while ((caller = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        auto *watched = new WatchedSocket(caller, this);
+        connect(watched, &QSocketNotifier::activated, this,
+                [this, caller, watched, heard = QByteArray()]() mutable {
+                    if (!hear(caller, heard))
+                        return;
+                    watched->setEnabled(false);
+                    watched->deleteLater();
+                });
     }
 }
 
-bool OneCopy::askRunningCopy() {
-    const QDeadlineTimer deadline(answerWithinMs);
-    QLocalSocket socket;
-    while (true) {
-        socket.connectToServer(base + QStringLiteral(".socket"));
-        if (socket.waitForConnected(int(deadline.remainingTime())))
+// Reads what a later start says; once it has said a line (or hung up), answers
+// it and is done with it.
+bool OneCopy::hear(int caller, QByteArray &heard) {
+    char chunk[64];
+    ssize_t got;
+    while ((got = recv(caller, chunk, sizeof chunk, 0)) > 0) {
+        heard.append(chunk, got);
+        if (heard.contains('\n') || heard.size() > raiseRequest.size())
             break;
+    }
+    if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        return false;
+    if (heard == raiseRequest) {
+        emit anotherStart();
+        send(caller, raiseAnswer.constData(), raiseAnswer.size(), MSG_NOSIGNAL);
+    }
+    return true;
+}
+
+bool OneCopy::askRunningCopy() const {
+    const QDeadlineTimer deadline(answerWithinMs);
+    const auto address = addressOf(base + ".socket");
+    if (!address)
+        return false;
+    int fd;
+    while (true) {
+        fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0)
+            break;
+        close(fd);
         if (deadline.hasExpired())
             return false;
         QThread::msleep(50);
     }
-    socket.write(raiseRequest);
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
-            return false;
-    return socket.readLine() == raiseAnswer;
+    QByteArray heard;
+    bool answered = send(fd, raiseRequest.constData(), raiseRequest.size(), MSG_NOSIGNAL) ==
+                    raiseRequest.size();
+    while (answered && !heard.contains('\n')) {
+        char chunk[16];
+        const ssize_t got = waitFor(fd, POLLIN, deadline) ? recv(fd, chunk, sizeof chunk, 0) : -1;
+        answered = got > 0;
+        if (answered)
+            heard.append(chunk, got);
+    }
+    close(fd);
+    return answered && heard == raiseAnswer;
 }

@@ -6,8 +6,12 @@
 // front, and ends.  The lock is the kernel's (flock): it goes with the process
 // however that ends, so a killed copy leaves nothing that blocks the next
 // start, and the stale socket it leaves is replaced.
+//
+// The socket is a plain Unix one watched by the event loop: Qt's own local
+// sockets would load its network library, and the libraries it brings, into
+// every start.
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -32,10 +36,12 @@ signals:
     void anotherStart();
 
 private:
-    void answer();
-    bool askRunningCopy();
+    bool listen();
+    void answer(int listener);
+    bool hear(int caller, QByteArray &heard);
+    bool askRunningCopy() const;
 
-    QString base;
+    QByteArray base;
     int lockFd = -1;
-    QLocalServer server;
+    bool listening = false;
 };

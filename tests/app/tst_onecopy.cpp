@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class tst_onecopy : public QObject {
     Q_OBJECT
@@ -42,33 +45,76 @@ private slots:
     }
 
     void aSecondStartAsksTheFirst() {
-        // The first copy answers from an event loop of its own, as it would in
-        // its own process.
-        QThread thread;
-        QObject inThread;
-        inThread.moveToThread(&thread);
-        thread.start();
-        OneCopy *first = nullptr;
-        bool claimed = false;
-        std::atomic<int> asked = 0;
-        QMetaObject::invokeMethod(
-            &inThread,
-            [&] {
-                first = new OneCopy(dir.path(), "xcb_5");
-                claimed = first->claim();
-                connect(first, &OneCopy::anotherStart, first, [&] { ++asked; });
-            },
-            Qt::BlockingQueuedConnection);
-        QVERIFY(claimed);
-
+        FirstCopy first(dir.path(), "xcb_5");
         OneCopy second(dir.path(), "xcb_5");
         QVERIFY(!second.claim());
-        QCOMPARE(asked.load(), 1);
+        QCOMPARE(first.asked.load(), 1);
+    }
 
-        QMetaObject::invokeMethod(
-            &inThread, [&] { delete first; }, Qt::BlockingQueuedConnection);
-        thread.quit();
-        thread.wait();
+    // Anything but the one request is not obeyed, and a caller that says
+    // nothing holds up no one.
+    void onlyTheRequestIsObeyed() {
+        FirstCopy first(dir.path(), "xcb_6");
+        const QByteArray socket = QFile::encodeName(dir.filePath("ozmaila-xcb_6.socket"));
+        const int silent = connectTo(socket);
+        QVERIFY(silent >= 0);
+        const int stranger = connectTo(socket);
+        QVERIFY(stranger >= 0);
+        QCOMPARE(send(stranger, "come here\n", 10, MSG_NOSIGNAL), 10);
+        char answer[8];
+        QCOMPARE(recv(stranger, answer, sizeof answer, 0), 0); // hung up, unanswered
+        OneCopy second(dir.path(), "xcb_6");
+        QVERIFY(!second.claim());
+        QCOMPARE(first.asked.load(), 1);
+        close(stranger);
+        close(silent);
+    }
+
+private:
+    // The first copy, answering from an event loop of its own as it would in
+    // its own process.
+    struct FirstCopy {
+        QThread thread;
+        QObject inThread;
+        OneCopy *copy = nullptr;
+        std::atomic<int> asked = 0;
+
+        FirstCopy(const QString &folder, const QString &session) {
+            inThread.moveToThread(&thread);
+            thread.start();
+            bool claimed = false;
+            QMetaObject::invokeMethod(
+                &inThread,
+                [&] {
+                    copy = new OneCopy(folder, session);
+                    claimed = copy->claim();
+                    QObject::connect(copy, &OneCopy::anotherStart, copy, [this] { ++asked; });
+                },
+                Qt::BlockingQueuedConnection);
+            if (!claimed)
+                qFatal("the first copy did not claim its display");
+        }
+        ~FirstCopy() {
+            QMetaObject::invokeMethod(
+                &inThread, [this] { delete copy; }, Qt::BlockingQueuedConnection);
+            thread.quit();
+            thread.wait();
+        }
+    };
+
+    static int connectTo(const QByteArray &path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const timeval patience{5, 0}; // an answer that never comes fails, not hangs
+        if (fd >= 0)
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            close(fd);
+            return -1;
+        }
+        return fd;
     }
 };
 
