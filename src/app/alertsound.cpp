@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <canberra.h>
+#include <dlfcn.h>
 
 AlertSound::~AlertSound() = default;
 
@@ -24,31 +25,54 @@ bool soundOutputPresent() {
 
 } // namespace
 
+// libcanberra is opened at the first beep, not linked: it brings its codec and
+// database libraries along, and most runs never beep.  It stays loaded once
+// opened, since its sound backends may still run threads of their own.
 struct SystemAlertSound::Canberra {
+    enum class Way { untried, eventSound, bell };
+    Way way = Way::untried;
     ca_context *context = nullptr;
-    bool works = true; // false once the event sound has failed: the bell serves from then on
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+
+    bool open() {
+        if (!soundOutputPresent())
+            return false;
+        void *library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!library)
+            return false;
+        const auto find = [library]<typename Function>(Function, const char *name) {
+            return reinterpret_cast<Function>(dlsym(library, name));
+        };
+        const auto create = find(&ca_context_create, "ca_context_create");
+        const auto describe = find(&ca_context_change_props, "ca_context_change_props");
+        play = find(&ca_context_play, "ca_context_play");
+        destroy = find(&ca_context_destroy, "ca_context_destroy");
+        if (!create || !describe || !play || !destroy || create(&context) != CA_SUCCESS) {
+            context = nullptr;
+            return false;
+        }
+        describe(context, CA_PROP_APPLICATION_NAME, "ozmaila", CA_PROP_APPLICATION_ID,
+                 "eus.ozmaila", nullptr);
+        return true;
+    }
 };
 
-SystemAlertSound::SystemAlertSound() : canberra(std::make_unique<Canberra>()) {
-    if (!soundOutputPresent() || ca_context_create(&canberra->context) != CA_SUCCESS) {
-        canberra->context = nullptr;
-        canberra->works = false;
-        return;
-    }
-    ca_context_change_props(canberra->context, CA_PROP_APPLICATION_NAME, "ozmaila",
-                            CA_PROP_APPLICATION_ID, "eus.ozmaila", nullptr);
-}
+SystemAlertSound::SystemAlertSound() : canberra(std::make_unique<Canberra>()) {}
 
 SystemAlertSound::~SystemAlertSound() {
     if (canberra->context)
-        ca_context_destroy(canberra->context);
+        canberra->destroy(canberra->context);
 }
 
 void SystemAlertSound::beep() {
-    if (canberra->works &&
-        ca_context_play(canberra->context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                        "Oharra", nullptr) == CA_SUCCESS)
+    using Way = Canberra::Way;
+    if (canberra->way == Way::untried)
+        canberra->way = canberra->open() ? Way::eventSound : Way::bell;
+    if (canberra->way == Way::eventSound &&
+        canberra->play(canberra->context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                       "Oharra", nullptr) == CA_SUCCESS)
         return;
-    canberra->works = false;
+    canberra->way = Way::bell; // the event sound failed: the bell serves from then on
     QApplication::beep();
 }
