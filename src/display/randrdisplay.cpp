@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QtGlobal>
 #include <utility>
 
@@ -41,8 +42,10 @@ RandrDisplay::RandrDisplay(Display *d, const QByteArray &name, unsigned long out
     : dpy(d), displayName(name), output(out) {
     // Qt learns of a switch a little later than the X server; when it does, the
     // windows refit once more to what Qt now reports.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        connect(screen, &QScreen::geometryChanged, this, [this] { knownRect.reset(); });
         connect(screen, &QScreen::geometryChanged, this, &DisplayMode::changed);
+    }
 }
 
 RandrDisplay::~RandrDisplay() {
@@ -53,6 +56,14 @@ RandrDisplay::~RandrDisplay() {
 }
 
 QRect RandrDisplay::outputRect() const {
+    if (!knownRect) {
+        knownRect = askOutputRect();
+        QTimer::singleShot(0, this, [this] { knownRect.reset(); });
+    }
+    return *knownRect;
+}
+
+QRect RandrDisplay::askOutputRect() const {
     const auto state = randr::outputState(dpy, output);
     if (state && state->crtc)
         return QRect(state->x, state->y, state->width, state->height);
@@ -90,6 +101,7 @@ long RandrDisplay::ChangeDisplaySettingsExA(const char *, DEVMODEA *mode, void *
 }
 
 bool RandrDisplay::switchTo(QSize size) {
+    knownRect.reset();
     const auto state = randr::outputState(dpy, output);
     if (!state)
         return false;

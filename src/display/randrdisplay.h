@@ -8,7 +8,9 @@
 #include "guardian.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 struct _XDisplay;
@@ -36,6 +38,7 @@ private:
     RandrDisplay(_XDisplay *dpy, const QByteArray &name, unsigned long output);
     // The primary output's CRTC rectangle in X pixels (the X screen when it is off).
     QRect outputRect() const;
+    QRect askOutputRect() const;
     bool switchTo(QSize size);
     // Starts the guardian of the size to return to and watches it; false when
     // it cannot be started.
@@ -54,4 +57,8 @@ private:
     guardian::Process guard;
     QSocketNotifier *guardWatch = nullptr;
     QString guardianPath;
+    // The answer of outputRect() until control returns to the event loop: each
+    // asking costs three round trips to the X server, and a window being built
+    // asks several times over.
+    mutable std::optional<QRect> knownRect;
 };

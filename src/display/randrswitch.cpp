@@ -205,19 +205,30 @@ bool trySetMode(Display *dpy, XRRScreenResources *res, RROutput output, RRMode m
 
 } // namespace
 
+namespace {
+// Waits until the server has handled every request sent so far, and so raised
+// any error they cause.  A request with a reply has been handled once its reply
+// is read, so most often there is nothing to wait for; each wait is a round
+// trip to the server.
+void settle(Display *dpy) {
+    if (LastKnownRequestProcessed(dpy) + 1 < NextRequest(dpy))
+        XSync(dpy, False);
+}
+} // namespace
+
 ErrorTrap::ErrorTrap(Display *d) : dpy(d) {
-    XSync(dpy, False);
+    settle(dpy);
     errorSeen = false;
     previous = XSetErrorHandler(recordError);
 }
 
 ErrorTrap::~ErrorTrap() {
-    XSync(dpy, False);
+    settle(dpy);
     XSetErrorHandler(previous);
 }
 
 bool ErrorTrap::failed() {
-    XSync(dpy, False);
+    settle(dpy);
     const bool seen = errorSeen;
     errorSeen = false;
     return seen;

@@ -205,6 +205,34 @@ private slots:
         QVERIFY(!display->guardianRunning());
         QCOMPARE(changeTo(*display, start), DISP_CHANGE_SUCCESSFUL);
     }
+
+    // An X error inside a trap is caught, whether the failed request has a
+    // reply or not; one the trap has not been asked about yet is caught when
+    // it ends, not left to Xlib's handler, which would end the program.
+    void errorsAreTrapped() {
+        Display *dpy = XOpenDisplay(nullptr);
+        QVERIFY(dpy);
+        const RROutput noSuchOutput = 0x3fffffff;
+        QVERIFY(!randr::outputState(dpy, noSuchOutput));
+        const RROutput primary = randr::primaryOutput(dpy);
+        QVERIFY(randr::outputState(dpy, primary));
+        const auto tooSmall = [dpy] {
+            XRRSetScreenSize(dpy, RootWindow(dpy, DefaultScreen(dpy)), 1, 1, 1, 1);
+        };
+        {
+            randr::ErrorTrap trap(dpy);
+            QVERIFY(!trap.failed());
+            tooSmall();
+            QVERIFY(trap.failed());
+            QVERIFY(!trap.failed()); // told once
+        }
+        {
+            randr::ErrorTrap trap(dpy);
+            tooSmall();
+        }
+        QCOMPARE(randr::outputName(dpy, primary), std::string("DUMMY0"));
+        XCloseDisplay(dpy);
+    }
 };
 
 QTEST_MAIN(RandrDisplayTest)
