@@ -17,6 +17,7 @@ int main(int argc, char **argv) {
     if (const auto status = commandline::answer(argc, argv, options))
         return *status;
     returnFreedBlocksToSystem();
+    loadFontConfigurationAhead();
     const auto app = openApplication(argc, argv);
 
     // A second start on this display brings the running copy forward and

@@ -2,8 +2,20 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
+#include <future>
+
+namespace {
+std::future<void> configurationLoaded;
+} // namespace
+
+void loadFontConfigurationAhead() {
+    configurationLoaded = std::async(std::launch::async, [] { FcInit(); });
+}
 
 void installFonts() {
+    if (configurationLoaded.valid())
+        configurationLoaded.get();
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
     QApplication::setStyle(QStringLiteral("Fusion"));
