@@ -26,8 +26,9 @@ int main(int argc, char **argv) {
     if (!oneCopy.claim())
         return 0;
 
-    installFonts();
+    // The display is asked about while the font configuration still loads.
     auto display = platformDisplay();
+    installFonts();
     SystemAlertSound sound;
     QuitEnding ending;
     Program program(*display, sound, ending);
