@@ -3,6 +3,7 @@
 #include "coveredWindows.h"
 #include "formSurface.h"
 #include "palette.h"
+#include "quietFocus.h"
 #include "pictures.h"
 #include "textInk.h"
 #include "thinBorder.h"
@@ -116,7 +117,7 @@ void Form::createControls() {
         QWidget *w = nullptr;
         const QString name = d.name;
         if (d.kind == Kind::Button) {
-            auto *b = new QPushButton(surface);
+            auto *b = new QuietFocus<QPushButton>(surface);
             if (!d.picture.isEmpty())
                 b->setIcon(QIcon(pictures::path(d.picture)));
             connect(b, &QPushButton::clicked, this, [this, name] { click(name); });
@@ -125,7 +126,7 @@ void Form::createControls() {
             w = new QGroupBox(surface);
         } else if (d.kind == Kind::Check) {
             // The box ticks itself under the pointer; the handler follows.
-            auto *b = new QCheckBox(surface);
+            auto *b = new QuietFocus<QCheckBox>(surface);
             QPalette text = b->palette();
             text.setColor(QPalette::WindowText, d.fore);
             b->setPalette(text);
@@ -133,7 +134,7 @@ void Form::createControls() {
             w = b;
         } else if (d.kind == Kind::Option) {
             Control *frame = byName.value(d.container);
-            auto *o = new QRadioButton(frame && frame->widget() ? frame->widget() : surface);
+            auto *o = new QuietFocus<QRadioButton>(frame && frame->widget() ? frame->widget() : surface);
             connect(o, &QRadioButton::clicked, this, [this, name] { click(name); });
             w = o;
         }

@@ -197,6 +197,35 @@ private slots:
         QVERIFY(QRegion(button->geometry()).contains(log.painted.boundingRect()));
     }
 
+    // A control taking the focus repaints only where the style shows the
+    // focus, which is once the keyboard has moved it in the window: a window
+    // given the keyboard as it appears paints once.
+    void takingTheFocusRepaintsOnlyWhereItShows() {
+        Shown s(QSize(1024, 768));
+        QWidget *w = s.form.window();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *button = s.form.ctl("cmdGo").widget();
+        PaintLog log(button);
+        const auto focusAgain = [&](Qt::FocusReason reason) {
+            w->setFocus();
+            QCoreApplication::processEvents();
+            log.events = 0;
+            button->setFocus(reason);
+            QCoreApplication::processEvents();
+            QVERIFY(button->hasFocus());
+        };
+        w->setFocus();
+        const QImage unfocused = button->grab().toImage();
+        focusAgain(Qt::ActiveWindowFocusReason);
+        QCOMPARE(log.events, 0);
+        QCOMPARE(button->grab().toImage(), unfocused); // nothing to repaint
+        w->setAttribute(Qt::WA_KeyboardFocusChange);
+        focusAgain(Qt::TabFocusReason);
+        QVERIFY(log.events > 0);
+        QVERIFY(button->grab().toImage() != unfocused); // the focus shows
+    }
+
     void drawingRepaintsItsStrokesOnly() {
         Shown s(QSize(1024, 768));
         PaintLog log(s.form.window());
