@@ -145,8 +145,8 @@ void OneCopy::answer(int listener) {
     while ((caller = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
         auto *watched = new WatchedSocket(caller, this);
         connect(watched, &QSocketNotifier::activated, this,
-                [this, caller, watched, heard = QByteArray()]() mutable {
-                    if (!hear(caller, heard))
+                [this, watched, heard = QByteArray()]() mutable {
+                    if (!hear(int(watched->socket()), heard))
                         return;
                     watched->setEnabled(false);
                     watched->deleteLater();

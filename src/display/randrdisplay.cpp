@@ -42,10 +42,11 @@ RandrDisplay::RandrDisplay(Display *d, const QByteArray &name, unsigned long out
     : dpy(d), displayName(name), output(out) {
     // Qt learns of a switch a little later than the X server; when it does, the
     // windows refit once more to what Qt now reports.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        connect(screen, &QScreen::geometryChanged, this, [this] { knownRect.reset(); });
-        connect(screen, &QScreen::geometryChanged, this, &DisplayMode::changed);
-    }
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        connect(screen, &QScreen::geometryChanged, this, [this] {
+            knownRect.reset();
+            emit changed();
+        });
 }
 
 RandrDisplay::~RandrDisplay() {

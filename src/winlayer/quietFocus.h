@@ -8,14 +8,14 @@
 #include <QFocusEvent>
 #include <QWidget>
 
-template <typename Control>
-class QuietFocus : public Control {
+template <typename Widget>
+class QuietFocus : public Widget {
 public:
-    using Control::Control;
+    using Widget::Widget;
 
 protected:
     void focusInEvent(QFocusEvent *e) override {
         if (this->window()->testAttribute(Qt::WA_KeyboardFocusChange))
-            Control::focusInEvent(e);
+            Widget::focusInEvent(e);
     }
 };

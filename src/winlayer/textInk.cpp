@@ -19,25 +19,26 @@ QRectF line(const QFontMetricsF &metrics, QPointF topLeft, const QString &text) 
         .adjusted(-blend, -blend, blend, blend);
 }
 
-// A text laid out in a box whose top left corner is the origin.
-struct TextInBox {
+// What a layout depends on: the font, the size of the box it is laid out
+// in (its top left corner at the origin), the text flags and the text.
+struct LayoutKey {
     QFont font;
-    QSizeF box;
-    int flags;
+    QSizeF boxSize;
+    int textFlags;
     QString text;
-    bool operator==(const TextInBox &) const = default;
+    bool operator==(const LayoutKey &) const = default;
 };
 
-// The same layout: the same font, size of box, flags and text.
-size_t qHash(const TextInBox &laid, size_t seed = 0) {
-    return qHashMulti(seed, laid.font, laid.box.width(), laid.box.height(), laid.flags, laid.text);
+size_t qHash(const LayoutKey &key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.boxSize.width(), key.boxSize.height(), key.textFlags,
+                      key.text);
 }
 
-QRectF glyphsOf(const TextInBox &laid) {
-    const QFontMetricsF m(laid.font);
-    const QRectF lines = m.boundingRect(QRectF(QPointF(), laid.box), laid.flags, laid.text);
-    if (lines.height() < 1.5 * m.height() && !laid.font.underline() && !laid.font.strikeOut())
-        return line(m, lines.topLeft(), laid.text);
+QRectF glyphsOf(const LayoutKey &key) {
+    const QFontMetricsF m(key.font);
+    const QRectF lines = m.boundingRect(QRectF(QPointF(), key.boxSize), key.textFlags, key.text);
+    if (lines.height() < 1.5 * m.height() && !key.font.underline() && !key.font.strikeOut())
+        return line(m, lines.topLeft(), key.text);
     // Several lines, or a line drawn under them: their boxes, and room for
     // glyphs that reach beyond them.
     const double reach = m.height() / 4 + blend;
@@ -50,8 +51,8 @@ QRectF glyphsOf(const TextInBox &laid) {
 QRectF laidOut(const QFont &font, const QRectF &box, int flags, const QString &text) {
     if (text.isEmpty())
         return {};
-    static QHash<TextInBox, QRectF> known;
-    const TextInBox asked{font, box.size(), flags, text};
+    static QHash<LayoutKey, QRectF> known;
+    const LayoutKey asked{font, box.size(), flags, text};
     auto it = known.constFind(asked);
     if (it == known.cend()) {
         if (known.size() > 1000) // the texts of a few screens at a few scales

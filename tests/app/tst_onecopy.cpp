@@ -46,6 +46,7 @@ private slots:
 
     void aSecondStartAsksTheFirst() {
         FirstCopy first(dir.path(), "xcb_5");
+        QVERIFY(first.claimed);
         OneCopy second(dir.path(), "xcb_5");
         QVERIFY(!second.claim());
         QCOMPARE(first.asked.load(), 1);
@@ -55,6 +56,7 @@ private slots:
     // nothing holds up no one.
     void onlyTheRequestIsObeyed() {
         FirstCopy first(dir.path(), "xcb_6");
+        QVERIFY(first.claimed);
         const QByteArray socket = QFile::encodeName(dir.filePath("ozmaila-xcb_6.socket"));
         const int silent = connectTo(socket);
         QVERIFY(silent >= 0);
@@ -78,11 +80,11 @@ private:
         QObject inThread;
         OneCopy *copy = nullptr;
         std::atomic<int> asked = 0;
+        bool claimed = false;
 
         FirstCopy(const QString &folder, const QString &session) {
             inThread.moveToThread(&thread);
             thread.start();
-            bool claimed = false;
             QMetaObject::invokeMethod(
                 &inThread,
                 [&] {
@@ -91,8 +93,6 @@ private:
                     QObject::connect(copy, &OneCopy::anotherStart, copy, [this] { ++asked; });
                 },
                 Qt::BlockingQueuedConnection);
-            if (!claimed)
-                qFatal("the first copy did not claim its display");
         }
         ~FirstCopy() {
             QMetaObject::invokeMethod(
