@@ -84,7 +84,9 @@ void Program::screenChanged() {
 // Loading a font, and compiling the patterns that say what a screen reader
 // is told of each control, cost far more than using them, and would come
 // between a click and the next screen: once a screen shows, both are done for
-// every window while the student looks at it.  Not at the first screen, whose
+// every window while the student looks at it.  The fonts are held: Qt's font
+// cache lets go of an engine nobody holds after a while, and a run started
+// later would load it again.  Not at the first screen, whose
 // own pixels still come in after its first paint, and which tells how soon the
 // program seems to start: the window icon, rendered from its picture at
 // several sizes, comes once that screen has settled (the task list shows it a
@@ -97,9 +99,12 @@ void Program::windowPainted() {
     if (fontsLoadedAt == scale)
         return;
     fontsLoadedAt = scale;
+    fontsLoaded.clear();
     for (const ProgramForm *f : forms()) {
-        for (const QFont &font : f->fontsInUse())
+        for (const QFont &font : f->fontsInUse()) {
             QFontMetricsF(font).height();
+            fontsLoaded.append(font);
+        }
         f->prepareSpoken();
     }
 }

@@ -12,6 +12,7 @@
 #include "winlayer/formHost.h"
 
 #include <QCursor>
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <memory>
@@ -88,6 +89,7 @@ private:
     QRect host;
     double scale = 1;
     double fontsLoadedAt = 0; // the scale every window's fonts were loaded at
+    QList<QFont> fontsLoaded; // held, so that Qt's font cache keeps their engines
     bool firstScreenPainted = false;
     bool ended = false;
     Resolution displayChoice = Resolution::Ask;

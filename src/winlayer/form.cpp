@@ -361,13 +361,20 @@ QFont Form::widgetFont(const Design &d) const {
 
 QList<QFont> Form::fontsInUse() const {
     QList<QFont> fonts;
+    const auto add = [&fonts](const QFont &f) {
+        if (!fonts.contains(f))
+            fonts.append(f);
+    };
     for (const Design &d : layout()) {
         const bool widget = d.kind == Kind::Button || d.kind == Kind::Option ||
                             d.kind == Kind::Check || d.kind == Kind::Frame;
-        if (d.kind == Kind::Label || widget) {
-            const QFont f = widget ? widgetFont(d) : labelFont(d);
-            if (!fonts.contains(f))
-                fonts.append(f);
+        if (d.kind == Kind::Label || widget)
+            add(widget ? widgetFont(d) : labelFont(d));
+        // A button's text turns bold while what it started runs.
+        if (d.kind == Kind::Button) {
+            QFont other = widgetFont(d);
+            other.setBold(!d.bold);
+            add(other);
         }
     }
     return fonts;

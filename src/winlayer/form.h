@@ -160,7 +160,8 @@ public:
     // single-line border, which is also the inset of a bordered label's text.
     QFont labelFont(const Design &d) const;
     double borderPixels() const;
-    // Every font the window's texts are drawn in at its current scale.
+    // Every font the window's texts are drawn in at its current scale, a
+    // button's in both weights.
     QList<QFont> fontsInUse() const;
     // Where a label paints each match of a pattern in its caption: the
     // horizontal centres, in window pixels, for screens that set other text

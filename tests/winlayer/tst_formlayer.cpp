@@ -96,6 +96,29 @@ private slots:
         QVERIFY(form.drawing().isEmpty());
     }
 
+    // The fonts made ready while a screen shows are those its steps draw in,
+    // the bold text of a button whose run has started among them.
+    void everyFontAButtonShowsIsAmongThoseInUse() {
+        Harness h;
+        h.toNbit(8, true);
+        int buttons = 0;
+        for (Form *f : h.program.forms()) {
+            const QList<QFont> fonts = f->fontsInUse();
+            for (Control *c : f->controls()) {
+                if (c->kind() != Kind::Button)
+                    continue;
+                ++buttons;
+                const bool designed = c->fontBold();
+                for (const bool bold : {designed, !designed}) {
+                    c->setFontBold(bold);
+                    QVERIFY2(fonts.contains(c->widget()->font()), qPrintable(c->name()));
+                }
+                c->setFontBold(designed);
+            }
+        }
+        QVERIFY(buttons > 0);
+    }
+
     void mouseClicksReachTheControlUnderThePointer() {
         Harness h(QSize(1024, 768));
         h.display.setHostArea(QRect(0, 0, 2048, 1536)); // scale 2
