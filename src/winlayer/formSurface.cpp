@@ -7,6 +7,7 @@
 #include "palette.h"
 #include "pictures.h"
 #include "spokenControls.h"
+#include "strokedLines.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -397,7 +398,12 @@ void FormSurface::paintLine(QPainter &p, Form &f, const QTransform &t, const QLi
         at = t.map(at) * ratio;
         return QPointF(std::floor(at.x()) + centre, std::floor(at.y()) + centre) / ratio;
     };
-    p.setPen(QPen(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap));
+    const QPen stroke(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap);
+    if (ratio == 1) {
+        strokedLines::drawLine(p, snap(twips.p1()), snap(twips.p2()), stroke);
+        return;
+    }
+    p.setPen(stroke);
     p.drawLine(snap(twips.p1()), snap(twips.p2()));
 }
 

@@ -3,6 +3,7 @@
 // window or a grab paints into, clipped or not; other borders are left to
 // the stroke.
 
+#include "support/samePixels.h"
 #include "winlayer/thinBorder.h"
 
 #include <QPainter>
@@ -10,13 +11,8 @@
 
 namespace {
 
-// Every pixel another colour, so that a partly covered pixel shows.
 QImage background(QImage::Format format) {
-    QImage image(80, 60, format);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 37) & 255, (y * 53) & 255, (x * y * 7) & 255));
-    return image;
+    return patterned(QSize(80, 60), format);
 }
 
 void stroke(QPainter &p, const QRectF &pixels, double pen) {
@@ -30,15 +26,7 @@ void stroke(QPainter &p, const QRectF &pixels, double pen) {
 class TestThinBorder : public QObject {
     Q_OBJECT
 private slots:
-    void samePixelsAsTheStroke_data() {
-        QTest::addColumn<int>("format");
-        QTest::addColumn<bool>("clipped");
-        for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
-                                  QImage::Format_ARGB32})
-            for (const bool clipped : {false, true})
-                QTest::addRow("format %d%s", int(format), clipped ? ", clipped" : "")
-                    << int(format) << clipped;
-    }
+    void samePixelsAsTheStroke_data() { addFormatAndClipRows(); }
     void samePixelsAsTheStroke() {
         QFETCH(int, format);
         QFETCH(bool, clipped);
