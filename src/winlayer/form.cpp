@@ -3,8 +3,8 @@
 #include "coveredWindows.h"
 #include "formSurface.h"
 #include "palette.h"
-#include "quietFocus.h"
 #include "pictures.h"
+#include "quietFocus.h"
 #include "textInk.h"
 #include "thinBorder.h"
 
@@ -134,7 +134,8 @@ void Form::createControls() {
             w = b;
         } else if (d.kind == Kind::Option) {
             Control *frame = byName.value(d.container);
-            auto *o = new QuietFocus<QRadioButton>(frame && frame->widget() ? frame->widget() : surface);
+            auto *o =
+                new QuietFocus<QRadioButton>(frame && frame->widget() ? frame->widget() : surface);
             connect(o, &QRadioButton::clicked, this, [this, name] { click(name); });
             w = o;
         }

@@ -29,7 +29,8 @@ struct Stroked {
     QPoint offset; // of its top left corner from the whole pixel of the first end
 };
 
-Stroked stroke(const Shape &shape, const QPen &pen) {
+// The whole pixels around a stroke, from the whole pixel of its first end.
+QRect pixelsAround(const Shape &shape) {
     // Round and square caps reach half the pen beyond the ends; antialiasing a
     // pixel more.
     const double reach = shape.width / 2 + 2;
@@ -38,14 +39,16 @@ Stroked stroke(const Shape &shape, const QPen &pen) {
                            .adjusted(-reach, -reach, reach, reach);
     const QPoint topLeft(int(std::floor(box.left())), int(std::floor(box.top())));
     const QPoint bottomRight(int(std::ceil(box.right())), int(std::ceil(box.bottom())));
-    Stroked out{QImage(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()),
-                       QImage::Format_ARGB32_Premultiplied),
-                topLeft};
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
+Stroked stroke(const Shape &shape, const QRect &around, const QPen &pen) {
+    Stroked out{QImage(around.size(), QImage::Format_ARGB32_Premultiplied), around.topLeft()};
     out.pixels.fill(Qt::transparent);
     QPainter p(&out.pixels);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(pen);
-    p.drawLine(shape.within - topLeft, shape.within + shape.run - topLeft);
+    p.drawLine(shape.within - around.topLeft(), shape.within + shape.run - around.topLeft());
     return out;
 }
 
@@ -64,19 +67,28 @@ bool premultiplied(const QPainter &p) {
 } // namespace
 
 void drawLine(QPainter &p, QPointF from, QPointF to, const QPen &pen) {
-    if (!premultiplied(p)) {
+    const QPoint pixel(int(std::floor(from.x())), int(std::floor(from.y())));
+    const Shape shape{to - from, from - pixel, pen.widthF(), pen.color().rgba(), pen.capStyle()};
+    const QRect around = pixelsAround(shape);
+    // What the shapes of a few screens at a few sizes take; a long slanted
+    // line, rare and mostly transparent, is stroked each time.
+    constexpr qsizetype keptAtMost = 512 * 1024, eachAtMost = keptAtMost / 8;
+    const qsizetype size = qsizetype(around.width()) * around.height();
+    if (size > eachAtMost || !premultiplied(p)) {
         p.setPen(pen);
         p.drawLine(from, to);
         return;
     }
-    const QPoint pixel(int(std::floor(from.x())), int(std::floor(from.y())));
-    const Shape shape{to - from, from - pixel, pen.widthF(), pen.color().rgba(), pen.capStyle()};
     static QHash<Shape, Stroked> known;
+    static qsizetype kept = 0;
     auto it = known.constFind(shape);
     if (it == known.cend()) {
-        if (known.size() > 200) // the shapes of a few screens at a few scales
+        if (kept + size > keptAtMost) {
             known.clear();
-        it = known.insert(shape, stroke(shape, pen));
+            kept = 0;
+        }
+        kept += size;
+        it = known.insert(shape, stroke(shape, around, pen));
     }
     p.drawImage(pixel + it->offset, it->pixels);
 }

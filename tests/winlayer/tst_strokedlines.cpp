@@ -16,9 +16,11 @@ private slots:
         QFETCH(int, format);
         QFETCH(bool, clipped);
         const QRegion clip = QRegion(4, 0, 20, 70) + QRegion(30, 12, 50, 6);
-        // Wires, arrowheads and a slanted line; whole and half pixels; odd and
-        // even pens, opaque and see-through colours, round and flat caps.
-        const QList<QPointF> runs{{0, 40}, {30, 0}, {8, 8}, {-8, 8}, {0, -25}, {23, 11}};
+        // Wires, arrowheads, a slanted line and one too large to keep; whole and
+        // half pixels; odd and even pens, opaque and see-through colours, round
+        // and flat caps.
+        const QList<QPointF> runs{{0, 40},  {30, 0},  {8, 8},     {-8, 8},
+                                  {0, -25}, {23, 11}, {-400, 300}};
         const QList<QPointF> within{{0, 0}, {0.5, 0.5}};
         const QList<QPen> pens{QPen(Qt::red, 4, Qt::SolidLine, Qt::RoundCap),
                                QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap),

@@ -46,10 +46,8 @@ private slots:
                     QVERIFY(paintThinBorder(a, box, 1));
                     e.end();
                     a.end();
-                    QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1x%2 at %3")
-                                                                .arg(w)
-                                                                .arg(h)
-                                                                .arg(x)));
+                    QVERIFY2(actual == expected,
+                             qPrintable(QStringLiteral("%1x%2 at %3").arg(w).arg(h).arg(x)));
                 }
     }
 
