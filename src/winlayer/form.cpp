@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -26,13 +27,23 @@ namespace {
 
 constexpr double twipsPerPoint = 20;
 
+// A font made anew looks its engine up again when first used, and every
+// paint of a label would make one: each size and style is made once, and its
+// copies share what it looked up.
 QFont twipFont(const Design &d, double pixelsPerTwip) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(qMax(1, int(std::lround(d.pt * twipsPerPoint * pixelsPerTwip))));
-    f.setBold(d.bold);
-    f.setUnderline(d.underline);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    const int pixels = qMax(1, int(std::lround(d.pt * twipsPerPoint * pixelsPerTwip)));
+    static QHash<int, QFont> made;
+    const int key = pixels * 4 + (d.bold ? 2 : 0) + (d.underline ? 1 : 0);
+    auto it = made.constFind(key);
+    if (it == made.cend()) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(pixels);
+        f.setBold(d.bold);
+        f.setUnderline(d.underline);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        it = made.insert(key, f);
+    }
+    return *it;
 }
 
 // An image or picture box with a picture to show.
