@@ -36,6 +36,8 @@ QFont twipFont(const Design &d, double pixelsPerTwip) {
     const int key = pixels * 4 + (d.bold ? 2 : 0) + (d.underline ? 1 : 0);
     auto it = made.constFind(key);
     if (it == made.cend()) {
+        if (made.size() > 64) // the labels of a few scales
+            made.clear();
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPixelSize(pixels);
         f.setBold(d.bold);
