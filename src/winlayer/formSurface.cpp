@@ -398,13 +398,8 @@ void FormSurface::paintLine(QPainter &p, Form &f, const QTransform &t, const QLi
         at = t.map(at) * ratio;
         return QPointF(std::floor(at.x()) + centre, std::floor(at.y()) + centre) / ratio;
     };
-    const QPen stroke(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap);
-    if (ratio == 1) {
-        strokedLines::drawLine(p, snap(twips.p1()), snap(twips.p2()), stroke);
-        return;
-    }
-    p.setPen(stroke);
-    p.drawLine(snap(twips.p1()), snap(twips.p2()));
+    strokedLines::drawLine(p, snap(twips.p1()), snap(twips.p2()),
+                           QPen(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap));
 }
 
 void FormSurface::paintLabel(QPainter &p, Form &f, const Control &c) {

@@ -19,8 +19,8 @@ struct Shape {
     bool operator==(const Shape &) const = default;
 };
 
-size_t qHash(const Shape &shape, size_t seed = 0) {
-    return qHashMulti(seed, shape.run.x(), shape.run.y(), shape.within.x(), shape.within.y(),
+size_t qHash(const Shape &shape, size_t salt = 0) {
+    return qHashMulti(salt, shape.run.x(), shape.run.y(), shape.within.x(), shape.within.y(),
                       shape.width, shape.colour, int(shape.cap));
 }
 
@@ -52,9 +52,12 @@ Stroked stroke(const Shape &shape, const QRect &around, const QPen &pen) {
     return out;
 }
 
-// Whether the pixels painted on keep their alpha premultiplied (or none), as
-// a window's and a grab's do: over others, copying rounds otherwise.
-bool premultiplied(const QPainter &p) {
+// Whether copying gives the stroke's own pixels: where the painter maps
+// straight onto whole device pixels, and the pixels painted on keep their
+// alpha premultiplied (or have none), as a window's and a grab's do.
+bool copiesExactly(const QPainter &p) {
+    if (p.deviceTransform().type() != QTransform::TxNone)
+        return false;
     const QPaintEngine *engine = p.paintEngine();
     const QPaintDevice *target = engine ? engine->paintDevice() : nullptr;
     if (!target || target->devType() != QInternal::Image)
@@ -74,7 +77,7 @@ void drawLine(QPainter &p, QPointF from, QPointF to, const QPen &pen) {
     // line, rare and mostly transparent, is stroked each time.
     constexpr qsizetype keptAtMost = 512 * 1024, eachAtMost = keptAtMost / 8;
     const qsizetype size = qsizetype(around.width()) * around.height();
-    if (size > eachAtMost || !premultiplied(p)) {
+    if (size > eachAtMost || !copiesExactly(p)) {
         p.setPen(pen);
         p.drawLine(from, to);
         return;

@@ -11,9 +11,9 @@
 
 namespace strokedLines {
 
-// QPainter::drawLine(from, to) with `pen`, for a painter that neither
-// transforms nor composes otherwise than by drawing over; `from` and `to` in
-// device pixels.
+// QPainter::drawLine(from, to) with `pen`, for a painter that composes by
+// drawing over.  Where the painter transforms (a device pixel ratio other
+// than 1, for one), the line is stroked as it always was.
 void drawLine(QPainter &p, QPointF from, QPointF to, const QPen &pen);
 
 } // namespace strokedLines

@@ -29,8 +29,8 @@ struct LayoutKey {
     bool operator==(const LayoutKey &) const = default;
 };
 
-size_t qHash(const LayoutKey &key, size_t seed = 0) {
-    return qHashMulti(seed, key.font, key.boxSize.width(), key.boxSize.height(), key.textFlags,
+size_t qHash(const LayoutKey &key, size_t salt = 0) {
+    return qHashMulti(salt, key.font, key.boxSize.width(), key.boxSize.height(), key.textFlags,
                       key.text);
 }
 

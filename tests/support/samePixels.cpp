@@ -19,3 +19,18 @@ void addFormatAndClipRows() {
             QTest::addRow("format %d%s", int(format), clipped ? ", clipped" : "")
                 << int(format) << clipped;
 }
+
+PixelCase fetchPixelCase() {
+    QFETCH(int, format);
+    QFETCH(bool, clipped);
+    return {QImage::Format(format), clipped};
+}
+
+void paintAlike(std::initializer_list<QPainter *> painters, const PixelCase &c,
+                const QRegion &clip) {
+    for (QPainter *p : painters) {
+        p->setRenderHint(QPainter::Antialiasing);
+        if (c.clipped)
+            p->setClipRegion(clip);
+    }
+}

@@ -28,20 +28,15 @@ class TestThinBorder : public QObject {
 private slots:
     void samePixelsAsTheStroke_data() { addFormatAndClipRows(); }
     void samePixelsAsTheStroke() {
-        QFETCH(int, format);
-        QFETCH(bool, clipped);
+        const PixelCase c = fetchPixelCase();
         const QRegion clip = QRegion(4, 0, 20, 60) + QRegion(30, 12, 40, 6);
         for (int x = 2; x < 6; ++x)
             for (int w = 3; w < 50; w += 3)
                 for (int h = 3; h < 40; h += 4) {
                     const QRectF box(x, 3, w, h);
-                    QImage expected = background(QImage::Format(format)), actual = expected;
+                    QImage expected = background(c.format), actual = expected;
                     QPainter e(&expected), a(&actual);
-                    for (QPainter *p : {&e, &a}) {
-                        p->setRenderHint(QPainter::Antialiasing);
-                        if (clipped)
-                            p->setClipRegion(clip);
-                    }
+                    paintAlike({&e, &a}, c, clip);
                     stroke(e, box, 1);
                     QVERIFY(paintThinBorder(a, box, 1));
                     e.end();
