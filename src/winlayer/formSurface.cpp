@@ -3,11 +3,11 @@
 #include "coveredWindows.h"
 #include "doubleClick.h"
 #include "form.h"
+#include "keptStrokes.h"
 #include "keyboardFocus.h"
 #include "palette.h"
 #include "pictures.h"
 #include "spokenControls.h"
-#include "strokedLines.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -362,12 +362,13 @@ void FormSurface::paintControl(QPainter &p, Form &f, const QTransform &t, const 
     case Kind::Shape: {
         p.setTransform(t, true);
         const double w = d.borderWidth * Form::twipsPerPixel;
-        p.setPen(QPen(d.borderColor, w));
+        const QPen pen(d.borderColor, w);
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         const QRectF inside = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
         switch (d.shapeType) {
         case ShapeType::Rectangle:
-            p.drawRect(inside);
+            keptStrokes::drawFrame(p, inside, pen);
             break;
         case ShapeType::RoundedSquare:
             p.drawRoundedRect(inside, r.width() / 8, r.height() / 8);
@@ -398,8 +399,8 @@ void FormSurface::paintLine(QPainter &p, Form &f, const QTransform &t, const QLi
         at = t.map(at) * ratio;
         return QPointF(std::floor(at.x()) + centre, std::floor(at.y()) + centre) / ratio;
     };
-    strokedLines::drawLine(p, snap(twips.p1()), snap(twips.p2()),
-                           QPen(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap));
+    keptStrokes::drawLine(p, snap(twips.p1()), snap(twips.p2()),
+                          QPen(colour, pen / ratio, Qt::SolidLine, Qt::RoundCap));
 }
 
 void FormSurface::paintLabel(QPainter &p, Form &f, const Control &c) {

@@ -3,6 +3,7 @@
 #include "control.h"
 #include "form.h"
 #include "formSurface.h"
+#include "keptStrokes.h"
 #include "readingOrder.h"
 #include "spokenGrid.h"
 
@@ -36,9 +37,8 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ringColour, pen));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+        keptStrokes::drawFrame(p, QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2),
+                               QPen(ringColour, pen));
     }
 };
 
