@@ -25,9 +25,16 @@ QRectF Control::painted() const {
 }
 
 QRectF Control::painted(const QTransform &toPixels) const {
-    if (!paintedAt || paintedAt->scale != toPixels)
-        paintedAt = PaintedAt{toPixels, owner.paintedPixels(*this), std::nullopt};
+    if (!paintedAt || paintedAt->scale != toPixels) {
+        const QRectF pixels = owner.paintedPixels(*this);
+        paintedAt = PaintedAt{toPixels, pixels, pixels.toAlignedRect(), std::nullopt};
+    }
     return paintedAt->pixels;
+}
+
+QRect Control::touched(const QTransform &toPixels) const {
+    painted(toPixels);
+    return paintedAt->touched;
 }
 
 QRect Control::hollow(const QTransform &toPixels) const {

@@ -81,6 +81,8 @@ public:
     // out again only when a property or the scale changed, as a paint asks
     // it of every control.
     QRectF painted(const QTransform &toPixels) const;
+    // The whole pixels those touch, the same way.
+    QRect touched(const QTransform &toPixels) const;
     // The whole pixels inside those that its painting leaves alone, the same way.
     QRect hollow(const QTransform &toPixels) const;
 
@@ -119,6 +121,7 @@ private:
     struct PaintedAt {
         QTransform scale;
         QRectF pixels;
+        QRect touched;
         std::optional<QRect> hole; // asked only of controls a paint reaches
     };
     mutable std::optional<PaintedAt> paintedAt;
