@@ -9,6 +9,7 @@
 #include "screens/frmPortada.h"
 #include "screens/frmZenbat.h"
 #include "stagemap.h"
+#include "winlayer/laidOutText.h"
 #include "winlayer/palette.h"
 #include "winlayer/textInk.h"
 
@@ -440,7 +441,7 @@ bool frmNbit::paintControl(QPainter &p, const Control &c) {
     p.setPen(c.enabled() ? c.foreColor() : qbColor(8));
     p.setClipRect(toPixels().mapRect(c.rect()));
     for (const TextRow &row : blockRows(c))
-        p.drawText(row.box, Qt::AlignHCenter | Qt::AlignTop, row.text);
+        laidOutText::draw(p, row.box, Qt::AlignHCenter | Qt::AlignTop, row.text);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "screens/frmAukera.h"
 #include "screens/frmPortada.h"
 #include "slortu.h"
+#include "winlayer/laidOutText.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
 
@@ -249,8 +250,8 @@ bool frmBitbat::paintControl(QPainter &p, const Control &c) {
         const double x = columns.at(i % columns.size());
         const double y =
             t.map(QPointF(0, c.top() + Ozmaila::rowPitch * double(row) + marker->height() / 2)).y();
-        p.drawText(QRectF(x - lineHeight, y - lineHeight, 2 * lineHeight, 2 * lineHeight),
-                   Qt::AlignCenter, cells.at(i));
+        laidOutText::draw(p, QRectF(x - lineHeight, y - lineHeight, 2 * lineHeight, 2 * lineHeight),
+                          Qt::AlignCenter, cells.at(i));
     }
     return true;
 }

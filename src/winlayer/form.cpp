@@ -2,6 +2,7 @@
 
 #include "coveredWindows.h"
 #include "formSurface.h"
+#include "laidOutText.h"
 #include "palette.h"
 #include "pictures.h"
 #include "quietFocus.h"
@@ -427,8 +428,9 @@ void Form::paintInColumns(QPainter &p, const Control &label, const QRegularExpre
     auto it = token.globalMatch(label.caption());
     for (qsizetype i = 0; i < columns.size() && it.hasNext(); ++i) {
         const double x = t.map(QPointF(columns.at(i), 0)).x();
-        p.drawText(QRectF(x - box.width(), box.top() + inset, 2 * box.width(), box.height()),
-                   Qt::AlignHCenter | Qt::AlignTop, it.next().captured());
+        laidOutText::draw(p,
+                          QRectF(x - box.width(), box.top() + inset, 2 * box.width(), box.height()),
+                          Qt::AlignHCenter | Qt::AlignTop, it.next().captured());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "form.h"
 #include "keptStrokes.h"
 #include "keyboardFocus.h"
+#include "laidOutText.h"
 #include "palette.h"
 #include "pictures.h"
 #include "spokenControls.h"
@@ -416,5 +417,5 @@ void FormSurface::paintLabel(QPainter &p, Form &f, const Control &c) {
     p.setPen(d.enabled ? d.fore : qbColor(8));
     p.setClipRect(px);
     const double inset = d.borderStyle ? f.borderPixels() : 0;
-    p.drawText(px.adjusted(inset, inset, -inset, -inset), Form::labelFlags(d), d.caption);
+    laidOutText::draw(p, px.adjusted(inset, inset, -inset, -inset), Form::labelFlags(d), d.caption);
 }
