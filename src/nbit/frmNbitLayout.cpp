@@ -14,6 +14,7 @@
 #include "winlayer/textInk.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -313,7 +314,7 @@ const QList<Heading> &headings(int width) {
 
 // Lines of a caption broken at spaces so that each fits the width where it can;
 // the spaces at a break are dropped.
-QStringList brokenLines(const QString &caption, const QFontMetricsF &m, double width) {
+QStringList breakLines(const QString &caption, const QFontMetricsF &m, double width) {
     QStringList lines;
     QString line, spaces;
     qsizetype i = 0;
@@ -338,6 +339,33 @@ QStringList brokenLines(const QString &caption, const QFontMetricsF &m, double w
     }
     lines << line;
     return lines;
+}
+
+// What a caption's lines depend on.
+struct LinesKey {
+    QFont font;
+    double width;
+    QString caption;
+    bool operator==(const LinesKey &) const = default;
+};
+
+size_t qHash(const LinesKey &key, size_t salt = 0) {
+    return qHashMulti(salt, key.font, key.width, key.caption);
+}
+
+// The same, kept: measuring the words costs far more than keeping their lines,
+// and a block label is painted at each step of a run, its lines asked for what
+// it repaints too.
+QStringList brokenLines(const QString &caption, const QFont &font, double width) {
+    static QHash<LinesKey, QStringList> known;
+    const LinesKey key{font, width, caption};
+    auto it = known.constFind(key);
+    if (it == known.cend()) {
+        if (known.size() > 1000) // the block labels of a few widths at a few scales
+            known.clear();
+        it = known.insert(key, breakLines(caption, QFontMetricsF(font), width));
+    }
+    return *it;
 }
 
 // The heading a label carries on the screen of that width, if any.
@@ -416,12 +444,13 @@ bool frmNbit::isBlockLabel(const Control &c) {
 // A block label's lines, each centred in a row of the block's width.
 QList<frmNbit::TextRow> frmNbit::blockRows(const Control &c) const {
     const QRectF box = toPixels().mapRect(c.rect());
-    const QFontMetricsF m(labelFont(c.props()));
-    QRectF row(box.left(), box.top(), box.width(), m.height());
+    const QFont font = labelFont(c.props());
+    const double height = QFontMetricsF(font).height();
+    QRectF row(box.left(), box.top(), box.width(), height);
     QList<TextRow> rows;
-    for (const QString &text : brokenLines(c.caption(), m, box.width())) {
+    for (const QString &text : brokenLines(c.caption(), font, box.width())) {
         rows.append({row, text});
-        row.translate(0, m.height());
+        row.translate(0, height);
     }
     return rows;
 }
