@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <canberra.h>
 #include <dlfcn.h>
+#include <xcb/xcb.h>
 
 AlertSound::~AlertSound() = default;
 
@@ -21,6 +23,26 @@ bool soundOutputPresent() {
                                QFileInfo::exists(runtime + "/pipewire-0")))
         return true;
     return !QDir("/dev/snd").entryList({"pcmC*"}, QDir::System).isEmpty();
+}
+
+// How long a bell on X may wait for other requests to go out with.
+constexpr int bellWaitsAtMostMs = 100;
+
+// The display server's bell.  On X the request goes out with what the program
+// sends next (a beep comes with a step of a run, whose paint follows at once)
+// instead of waking the server on its own; after a moment it is sent anyway.
+void ringBell() {
+    // Other platforms than xcb may answer for X too, without a connection.
+    const auto *x11 = QGuiApplication::platformName() == "xcb"
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        QApplication::beep();
+        return;
+    }
+    xcb_bell(connection, 0);
+    QTimer::singleShot(bellWaitsAtMostMs, qGuiApp, [connection] { xcb_flush(connection); });
 }
 
 } // namespace
@@ -74,5 +96,5 @@ void SystemAlertSound::beep() {
                        "Oharra", nullptr) == CA_SUCCESS)
         return;
     canberra->way = Way::bell; // the event sound failed: the bell serves from then on
-    QApplication::beep();
+    ringBell();
 }

@@ -69,7 +69,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 [[ $(field Description) == *$'\n'* ]] || fail "the description has no long part"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libx11-6 libxrandr2 libcanberra0; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libx11-6 libxrandr2 libxcb1 libcanberra0; do
     [[ ", $depends" == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
 [[ $depends != *-dev* ]] || fail "Depends names a development package: $depends"
