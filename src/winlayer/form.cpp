@@ -2,6 +2,7 @@
 
 #include "coveredWindows.h"
 #include "formSurface.h"
+#include "keptStrokes.h"
 #include "laidOutText.h"
 #include "palette.h"
 #include "pictures.h"
@@ -448,9 +449,7 @@ void Form::paintBorder(QPainter &p, const QRectF &pixels) const {
     const double w = borderPixels();
     if (paintThinBorder(p, pixels, w))
         return;
-    p.setPen(QPen(Qt::black, w));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(pixels.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    keptStrokes::drawFrame(p, pixels.adjusted(w / 2, w / 2, -w / 2, -w / 2), QPen(Qt::black, w));
 }
 
 double Form::borderPixels() const {

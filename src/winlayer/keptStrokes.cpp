@@ -91,6 +91,23 @@ bool copiesExactly(const QPainter &p, QTransform::TransformationType most) {
            format.premultiplied() == QPixelFormat::Premultiplied;
 }
 
+// Copies pixels to the device pixel `at`, for a painter that places its own
+// pixels `shift` further on the device.  Clipped to the damage of a paint of
+// several rectangles, Qt blends an image line by line, on its worker threads
+// where the lines are many; clipped to one rectangle at a time, it copies.
+void copyPixels(QPainter &p, QPoint at, QPoint shift, const QImage &pixels) {
+    const QRegion damage = p.paintEngine()->systemClip();
+    if (damage.rectCount() < 2 || p.hasClipping()) {
+        p.drawImage(at - shift, pixels);
+        return;
+    }
+    for (const QRect &part : damage.intersected(QRect(at, pixels.size()))) {
+        p.setClipRect(part.translated(-shift));
+        p.drawImage(at - shift, pixels);
+    }
+    p.setClipping(false);
+}
+
 // Copies the pieces of a stroke whose first end or corner lies in the device
 // pixel `pixel`, stroking them with `stroke` the first time their shape comes.
 template <typename Stroke>
@@ -115,9 +132,9 @@ void copyKept(QPainter &p, QPoint pixel, const Shape &shape, qsizetype size, Str
     if (own)
         p.resetTransform();
     const QTransform offset = p.deviceTransform();
-    const QPoint at = pixel - QPoint(qRound(offset.dx()), qRound(offset.dy()));
+    const QPoint shift(qRound(offset.dx()), qRound(offset.dy()));
     for (const Piece &piece : *it)
-        p.drawImage(at + piece.offset, piece.pixels);
+        copyPixels(p, pixel + piece.offset, shift, piece.pixels);
     if (own)
         p.setWorldTransform(world);
 }

@@ -130,24 +130,32 @@ private slots:
                         }
     }
 
-    // A ring drawn by a widget inside a window lands where Qt's own would.
+    // A ring drawn by a widget inside a window lands where Qt's own would,
+    // whether the damage painted is one rectangle or several.
+    void frameOfAWidgetInsideAWindow_data() {
+        QTest::addColumn<QRegion>("damage");
+        QTest::newRow("whole") << QRegion(0, 0, 160, 150);
+        QTest::newRow("several rectangles")
+            << (QRegion(10, 10, 40, 130) + QRegion(60, 30, 90, 100) + QRegion(0, 140, 160, 5));
+    }
     void frameOfAWidgetInsideAWindow() {
+        QFETCH(QRegion, damage);
         QWidget window;
-        window.resize(120, 90);
+        window.resize(160, 150);
         window.setAttribute(Qt::WA_DontShowOnScreen);
-        Framed *inner = new Framed(&window);
-        inner->setGeometry(17, 23, 60, 40);
-        Framed *own = new Framed(&window);
-        own->setGeometry(17, 23, 60, 40);
-        own->kept = false;
-        own->hide();
+        Framed *ring = new Framed(&window);
+        ring->setGeometry(17, 13, 120, 130);
         window.show();
-        const QImage withKept = window.grab().toImage();
-        inner->hide();
-        own->show();
-        const QImage withQts = window.grab().toImage();
-        QCOMPARE(withKept, withQts);
-        QVERIFY(withKept.pixel(17, 40) != withKept.pixel(5, 5)); // the ring shows
+        const QImage background = patterned(window.size(), QImage::Format_RGB32);
+        const auto rendered = [&](bool kept) {
+            ring->kept = kept;
+            QImage out = background;
+            window.render(&out, QPoint(), damage);
+            return out;
+        };
+        const QImage withKept = rendered(true);
+        QCOMPARE(withKept, rendered(false));
+        QVERIFY(withKept.pixel(18, 60) != withKept.pixel(30, 60)); // the ring shows
     }
 };
 
