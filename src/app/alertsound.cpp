@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
+#include <QPointer>
 #include <canberra.h>
 #include <dlfcn.h>
 #include <xcb/xcb.h>
@@ -25,12 +25,33 @@ bool soundOutputPresent() {
     return !QDir("/dev/snd").entryList({"pcmC*"}, QDir::System).isEmpty();
 }
 
-// How long a bell on X may wait for other requests to go out with.
-constexpr int bellWaitsAtMostMs = 100;
+// Sends what waits in an X connection once the events posted before it have
+// been handled: a beep's step of a run posts its paint right after it, and
+// Qt sends its requests for the paint.
+class SendAfterPosted : public QObject {
+public:
+    SendAfterPosted(xcb_connection_t *connection, QObject *parent)
+        : QObject(parent), connection(connection) {}
+    void ask() {
+        // Qt posts its repaints at low priority: this comes after them.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
+    }
 
-// The display server's bell.  On X the request goes out with what the program
-// sends next (a beep comes with a step of a run, whose paint follows at once)
-// instead of waking the server on its own; after a moment it is sent anyway.
+protected:
+    bool event(QEvent *e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        xcb_flush(connection);
+        return true;
+    }
+
+private:
+    xcb_connection_t *connection;
+};
+
+// The display server's bell.  On X the request goes out with the requests of
+// the paint that follows the beep instead of waking the server on its own,
+// and goes alone where nothing follows.
 void ringBell() {
     // Other platforms than xcb may answer for X too, without a connection.
     const auto *x11 = QGuiApplication::platformName() == "xcb"
@@ -42,7 +63,10 @@ void ringBell() {
         return;
     }
     xcb_bell(connection, 0);
-    QTimer::singleShot(bellWaitsAtMostMs, qGuiApp, [connection] { xcb_flush(connection); });
+    static QPointer<SendAfterPosted> send;
+    if (!send)
+        send = new SendAfterPosted(connection, qGuiApp);
+    send->ask();
 }
 
 } // namespace
