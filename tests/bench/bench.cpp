@@ -277,7 +277,7 @@ int main(int argc, char **argv) {
         const QString labelled = args.at(i + 1);
         programs.append({labelled.section('=', 0, 0), labelled.section('=', 1)});
     }
-    rows << measureOutside(programs, OZMAILA_HELLO, repeat, parts);
+    rows << measureOutside(programs, {OZMAILA_HELLO, OZMAILA_TICKS}, repeat, parts);
     QStringList heads;
     for (const Measured &m : programs)
         heads << m.label;

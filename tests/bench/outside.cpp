@@ -125,6 +125,7 @@ Launches launches(const QList<Measured> &programs, const QString &hello, const X
 
 struct Run {
     Columns program, server, serverIdle, peak;
+    QList<double> ticks, ticksServer; // the Qt label's steps
 };
 
 // Each program in turn, repeat times over, started on the server at that size
@@ -142,28 +143,46 @@ void inTurns(const QList<Measured> &programs, const XServer &server, ScreenWatch
         }
 }
 
+// A Qt label changed at a run's 17 steps from a click, measured as a run is.
+void labelSteps(const QString &ticks, const XServer &server, ScreenWatch &watch, Run &out) {
+    const Launched label(ticks, server.display);
+    if (watch.lastChangeAfterQuiet(1000, 20000) < 0)
+        return;
+    watch.moveTo(QPoint(designScreen.width() / 2, designScreen.height() / 2));
+    watch.lastChangeAfterQuiet(250, 20000);
+    const double own = threadsCpuMs(label.pid), x = threadsCpuMs(server.pid);
+    watch.press();
+    watch.lastChangeAfterQuiet(1500, 30000);
+    out.ticks << threadsCpuMs(label.pid) - own;
+    out.ticksServer << threadsCpuMs(server.pid) - x;
+}
+
 // The 8-bit run from the click on "+" until its last pixel (and a quiet
-// while after it), then the same time with nothing to do.
-Run eightBitRuns(const QList<Measured> &programs, const XServer &server, ScreenWatch &watch,
-                 int repeat) {
+// while after it), then the same time with nothing to do; after each round
+// of the programs, the Qt label's steps.
+Run eightBitRuns(const QList<Measured> &programs, const QString &ticks, const XServer &server,
+                 ScreenWatch &watch, int repeat) {
     const qsizetype n = programs.size();
-    Run out{Columns(n), Columns(n), Columns(n), Columns(n)};
-    inTurns(programs, server, watch, designScreen, repeat, [&](Session &s, qsizetype p) {
-        s.click("frmZenbat", "cmdOnartu");
-        s.settle();
-        s.enter(181, 110);
-        s.point("frmNbit", "cmdBatu");
-        const double own = threadsCpuMs(s.pid()), x = threadsCpuMs(server.pid);
-        const double start = s.click("frmNbit", "cmdBatu");
-        watch.lastChangeAfterQuiet(1500, 30000);
-        const double end = nowMs();
-        out.program[p] << threadsCpuMs(s.pid()) - own;
-        const double x1 = threadsCpuMs(server.pid);
-        out.server[p] << x1 - x;
-        pause(end - start);
-        out.serverIdle[p] << threadsCpuMs(server.pid) - x1;
-        out.peak[p] << peakResidentMb(s.pid());
-    });
+    Run out{Columns(n), Columns(n), Columns(n), Columns(n), {}, {}};
+    for (int i = 0; i < repeat; ++i) {
+        inTurns(programs, server, watch, designScreen, 1, [&](Session &s, qsizetype p) {
+            s.click("frmZenbat", "cmdOnartu");
+            s.settle();
+            s.enter(181, 110);
+            s.point("frmNbit", "cmdBatu");
+            const double own = threadsCpuMs(s.pid()), x = threadsCpuMs(server.pid);
+            const double start = s.click("frmNbit", "cmdBatu");
+            watch.lastChangeAfterQuiet(1500, 30000);
+            const double end = nowMs();
+            out.program[p] << threadsCpuMs(s.pid()) - own;
+            const double x1 = threadsCpuMs(server.pid);
+            out.server[p] << x1 - x;
+            pause(end - start);
+            out.serverIdle[p] << threadsCpuMs(server.pid) - x1;
+            out.peak[p] << peakResidentMb(s.pid());
+        });
+        labelSteps(ticks, server, watch, out);
+    }
     return out;
 }
 
@@ -192,7 +211,7 @@ QList<double> ratios(const QList<double> &program, const QList<double> &referenc
 
 } // namespace
 
-QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello, int repeat,
+QList<Row> measureOutside(const QList<Measured> &programs, const References &references, int repeat,
                           const QStringList &parts) {
     QList<Row> rows;
     const int runs = std::max(1, repeat / 3);
@@ -205,7 +224,7 @@ QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello,
             return rows;
         }
         if (parts.contains("launch")) {
-            const Launches l = launches(programs, hello, server, watch, repeat);
+            const Launches l = launches(programs, references.hello, server, watch, repeat);
             Columns ratio;
             for (const QList<double> &p : l.program)
                 ratio << ratios(p, l.hello);
@@ -216,11 +235,13 @@ QList<Row> measureOutside(const QList<Measured> &programs, const QString &hello,
                  << Row{"  the hello-world's, the same way", {l.helloCpu}, "ms CPU"};
         }
         if (parts.contains("run")) {
-            const Run r = eightBitRuns(programs, server, watch, runs);
+            const Run r = eightBitRuns(programs, references.ticks, server, watch, runs);
             rows << Row{"8-bit run on Xorg, every thread of the program (/proc)", r.program,
                         "ms CPU"}
+                 << Row{"  a Qt label changed at 17 steps, the same way", {r.ticks}, "ms CPU"}
                  << Row{"  the X server's CPU for it (/proc)", r.server, "ms CPU"}
                  << Row{"  the X server's CPU over the same time, idle", r.serverIdle, "ms CPU"}
+                 << Row{"  the X server's for the Qt label's steps", {r.ticksServer}, "ms CPU"}
                  << Row{"  peak resident memory after it", r.peak, "MB"};
         }
         if (parts.contains("change")) {
