@@ -125,7 +125,7 @@ Launches launches(const QList<Measured> &programs, const QString &hello, const X
 
 struct Run {
     Columns program, server, serverIdle, peak;
-    QList<double> ticks, ticksServer; // the Qt label's steps
+    QList<double> ticks, ticksServer; // the reference's steps
 };
 
 // Each program in turn, repeat times over, started on the server at that size
@@ -143,7 +143,7 @@ void inTurns(const QList<Measured> &programs, const XServer &server, ScreenWatch
         }
 }
 
-// A Qt label changed at a run's 17 steps from a click, measured as a run is.
+// A few digits changed by Qt at a run's 17 steps from a click, measured as a run is.
 void labelSteps(const QString &ticks, const XServer &server, ScreenWatch &watch, Run &out) {
     const Launched label(ticks, server.display);
     if (watch.lastChangeAfterQuiet(1000, 20000) < 0)
@@ -159,7 +159,7 @@ void labelSteps(const QString &ticks, const XServer &server, ScreenWatch &watch,
 
 // The 8-bit run from the click on "+" until its last pixel (and a quiet
 // while after it), then the same time with nothing to do; after each round
-// of the programs, the Qt label's steps.
+// of the programs, the reference's steps.
 Run eightBitRuns(const QList<Measured> &programs, const QString &ticks, const XServer &server,
                  ScreenWatch &watch, int repeat) {
     const qsizetype n = programs.size();
@@ -238,10 +238,12 @@ QList<Row> measureOutside(const QList<Measured> &programs, const References &ref
             const Run r = eightBitRuns(programs, references.ticks, server, watch, runs);
             rows << Row{"8-bit run on Xorg, every thread of the program (/proc)", r.program,
                         "ms CPU"}
-                 << Row{"  a Qt label changed at 17 steps, the same way", {r.ticks}, "ms CPU"}
+                 << Row{"  a few digits changed at 17 steps by Qt, the same way",
+                        {r.ticks},
+                        "ms CPU"}
                  << Row{"  the X server's CPU for it (/proc)", r.server, "ms CPU"}
                  << Row{"  the X server's CPU over the same time, idle", r.serverIdle, "ms CPU"}
-                 << Row{"  the X server's for the Qt label's steps", {r.ticksServer}, "ms CPU"}
+                 << Row{"  the X server's for those steps", {r.ticksServer}, "ms CPU"}
                  << Row{"  peak resident memory after it", r.peak, "MB"};
         }
         if (parts.contains("change")) {

@@ -3,7 +3,7 @@
 // servers (Xorg with the dummy driver) that the benchmark starts itself: the
 // launch to the last painted pixel beside a Qt hello-world, the CPU of every
 // thread of the program and of the X server for an 8-bit run beside a Qt
-// label changed as often, and the click
+// window changing a few digits as often, and the click
 // that changes screens to the last pixel of the next one.  Each measurement
 // takes every program in turn, so that all see the same load.
 
@@ -16,7 +16,7 @@ struct Measured {
 };
 
 // The references beside the program: a Qt hello-world for the launch, a Qt
-// label changed at 17 steps for the run.
+// window changing a few digits at 17 steps for the run.
 struct References {
     QString hello, ticks;
 };
