@@ -9,6 +9,7 @@
 #include "screens/frmPortada.h"
 #include "screens/frmZenbat.h"
 #include "stagemap.h"
+#include "winlayer/keptValues.h"
 #include "winlayer/laidOutText.h"
 #include "winlayer/palette.h"
 #include "winlayer/textInk.h"
@@ -359,13 +360,8 @@ size_t qHash(const LinesKey &key, size_t salt = 0) {
 QStringList brokenLines(const QString &caption, const QFont &font, double width) {
     static QHash<LinesKey, QStringList> known;
     const LinesKey key{font, width, caption};
-    auto it = known.constFind(key);
-    if (it == known.cend()) {
-        if (known.size() > 1000) // the block labels of a few widths at a few scales
-            known.clear();
-        it = known.insert(key, breakLines(caption, QFontMetricsF(font), width));
-    }
-    return *it;
+    return keptValue(known, key, 1000,
+                     [&] { return breakLines(caption, QFontMetricsF(font), width); });
 }
 
 // The heading a label carries on the screen of that width, if any.

@@ -3,6 +3,7 @@
 #include "coveredWindows.h"
 #include "formSurface.h"
 #include "keptStrokes.h"
+#include "keptValues.h"
 #include "laidOutText.h"
 #include "palette.h"
 #include "pictures.h"
@@ -36,18 +37,14 @@ QFont twipFont(const Design &d, double pixelsPerTwip) {
     const int pixels = qMax(1, int(std::lround(d.pt * twipsPerPoint * pixelsPerTwip)));
     static QHash<int, QFont> made;
     const int key = pixels * 4 + (d.bold ? 2 : 0) + (d.underline ? 1 : 0);
-    auto it = made.constFind(key);
-    if (it == made.cend()) {
-        if (made.size() > 64) // the labels of a few scales
-            made.clear();
+    return keptValue(made, key, 64, [&] {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPixelSize(pixels);
         f.setBold(d.bold);
         f.setUnderline(d.underline);
         f.setHintingPreference(QFont::PreferNoHinting);
-        it = made.insert(key, f);
-    }
-    return *it;
+        return f;
+    });
 }
 
 // An image or picture box with a picture to show.

@@ -1,5 +1,7 @@
 #include "laidOutText.h"
 
+#include "keptValues.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextLayout>
@@ -76,17 +78,10 @@ std::shared_ptr<const Laid> layOut(const Key &key) {
     return laid;
 }
 
-// Laid out once for each font, box size, flags and text: the texts of a few
-// screens at a few scales.
+// Laid out once for each font, box size, flags and text.
 const Laid &laidOut(const Key &key) {
     static QHash<Key, std::shared_ptr<const Laid>> known;
-    auto it = known.constFind(key);
-    if (it == known.cend()) {
-        if (known.size() > 1000)
-            known.clear();
-        it = known.insert(key, layOut(key));
-    }
-    return **it;
+    return *keptValue(known, key, 1000, [&] { return layOut(key); });
 }
 
 } // namespace
@@ -102,10 +97,13 @@ void draw(QPainter &p, const QRectF &box, int flags, const QString &text) {
     const double yOffset = flags & Qt::AlignBottom    ? box.height() - laid.height
                            : flags & Qt::AlignVCenter ? (box.height() - laid.height) / 2
                                                       : 0;
-    const double xOffset = flags & Qt::AlignRight     ? box.width() - laid.width
-                           : flags & Qt::AlignHCenter ? (box.width() - laid.width) / 2
-                                                      : 0;
-    const QRectF bounds(box.x() + xOffset, box.y() + yOffset, laid.width, laid.height);
+    // Where a width starts across the box, as the flags align it.
+    const auto across = [&](double width) {
+        return flags & Qt::AlignRight     ? box.width() - width
+               : flags & Qt::AlignHCenter ? (box.width() - width) / 2
+                                          : 0;
+    };
+    const QRectF bounds(box.x() + across(laid.width), box.y() + yOffset, laid.width, laid.height);
     const bool clip = !(flags & Qt::TextDontClip) && !box.contains(bounds);
     if (clip) {
         p.save();
@@ -113,11 +111,7 @@ void draw(QPainter &p, const QRectF &box, int flags, const QString &text) {
     }
     for (int i = 0; i < laid.layout.lineCount(); ++i) {
         const QTextLine line = laid.layout.lineAt(i);
-        const double advance = line.horizontalAdvance();
-        const double x = flags & Qt::AlignRight     ? box.width() - advance
-                         : flags & Qt::AlignHCenter ? (box.width() - advance) / 2
-                                                    : 0;
-        line.draw(&p, QPointF(box.x() + x, box.y() + yOffset));
+        line.draw(&p, QPointF(box.x() + across(line.horizontalAdvance()), box.y() + yOffset));
     }
     if (clip)
         p.restore();

@@ -1,5 +1,7 @@
 #include "textInk.h"
 
+#include "keptValues.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <cmath>
@@ -53,13 +55,7 @@ QRectF laidOut(const QFont &font, const QRectF &box, int flags, const QString &t
         return {};
     static QHash<LayoutKey, QRectF> known;
     const LayoutKey asked{font, box.size(), flags, text};
-    auto it = known.constFind(asked);
-    if (it == known.cend()) {
-        if (known.size() > 1000) // the texts of a few screens at a few scales
-            known.clear();
-        it = known.insert(asked, glyphsOf(asked));
-    }
-    return it->translated(box.topLeft());
+    return keptValue(known, asked, 1000, [&] { return glyphsOf(asked); }).translated(box.topLeft());
 }
 
 QRect below(const QRect &inside, const QRectF &glyphs) {
