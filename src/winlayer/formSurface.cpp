@@ -99,10 +99,8 @@ void FormSurface::paintEvent(QPaintEvent *e) {
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRegion &damaged = e->region();
     paintBackground(p, damaged);
-    if (!QRegion(rect()).subtracted(damaged).isEmpty()) { // else nothing to sort out
+    if (!QRegion(rect()).subtracted(damaged).isEmpty()) // else nothing to sort out
         damage = damaged;
-        damageBounds = damaged.boundingRect();
-    }
     const QTransform t = f->toPixels();
     for (Control *c : f->controls())
         if (c->visible() && (damage.isEmpty() || reachedOutsideHole(*c, t)))
@@ -135,7 +133,7 @@ void FormSurface::repaintLater(const QRect &pixels) {
 // A frame around a few changed digits is left alone.
 bool FormSurface::reachedOutsideHole(const Control &c, const QTransform &toPixels) const {
     const QRect pixels = c.touched(toPixels);
-    if (!damageBounds.intersects(pixels) || !damage.intersects(pixels))
+    if (!damage.boundingRect().intersects(pixels) || !damage.intersects(pixels))
         return false;
     const QRect hole = c.hollow(toPixels);
     return hole.isEmpty() || !(damage & pixels).subtracted(hole).isEmpty();

@@ -81,7 +81,6 @@ private:
 
     QPointer<Form> form;
     QRegion damage;                          // while a paint event is painted
-    QRect damageBounds;                      // of it, a quicker first test
     bool repaintAsked = false;               // Qt will paint soon
     QList<QRect> repaintsSinceAsked;         // handed to Qt as one region before it paints
     std::shared_ptr<const QPixmap> backdrop; // the background as last painted
