@@ -133,7 +133,7 @@ void FormSurface::repaintLater(const QRect &pixels) {
 // A frame around a few changed digits is left alone.
 bool FormSurface::reachedOutsideHole(const Control &c, const QTransform &toPixels) const {
     const QRect pixels = c.touched(toPixels);
-    if (!damage.boundingRect().intersects(pixels) || !damage.intersects(pixels))
+    if (!damage.intersects(pixels)) // its bounds first, then its rectangles
         return false;
     const QRect hole = c.hollow(toPixels);
     return hole.isEmpty() || !(damage & pixels).subtracted(hole).isEmpty();
