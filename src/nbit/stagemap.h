@@ -1,33 +1,13 @@
 #pragma once
-// The ripple-carry adder of 2 to 8 bits as plain tables: which block holds
-// which bit at each width, and what follows from that (weights, what is shown,
-// where each carry goes, which wires it lights, which label shows it, where a
-// block reads its carry-in), plus the texts of the result row and the chart.
-// Nothing here knows about windows.
+// The stage map's controls on the n-bit screen, as plain tables: which wires
+// a carry lights, which label shows it, where a block reads its carry-in, the
+// texts of the result row and the chart's size.  The map itself (which block
+// holds which bit at each width) is the model's.  Nothing here knows about
+// windows.
 
-#include <QString>
-#include <QStringList>
-#include <cstdint>
-#include <optional>
+#include "model/stagemap.h"
 
 namespace nbit {
-
-constexpr int minWidth = 2;
-constexpr int maxWidth = 8;
-constexpr int blocks = 8;
-
-// The block digit (1 to 8) of bit position 0 to width - 1.
-int blockOf(int width, int bit);
-// The bit position of a block at a width, or nothing when it is not shown.
-std::optional<int> bitOf(int width, int block);
-bool isShown(int width, int block);
-// 2 to the power of the block's bit position; 0 for a block not shown.
-int16_t weight(int width, int block);
-// The largest operand the width holds.
-int16_t limit(int width);
-
-// The block that receives a block's carry, or 0 when it leaves the adder.
-int carryDestination(int width, int block);
 
 // A wire drawn as a line and the two strokes of its arrowhead: "lnC1", "lnC1a",
 // "lnC1b".
@@ -88,15 +68,9 @@ const QList<ResultHeading> &resultHeadings(int width);
 // The row's heading caption at a width, spaced as designed.
 QString resultCaption(int width);
 
-// The timing chart: cells are digits separated by five spaces, one row per
-// stage, each row 600 twips below the last.
-extern const QString chartSeparator;
-QString chartRow(const QStringList &digits);
-// Rows a chart filled at a step count shows: 0 up to step 1, then one for every
-// two steps, at most eight.
-int chartRows(int16_t kont);
-// A chart size (the window height, the lower end of the column rules) with a
-// number of rows, from its value with one row.
+// The timing chart's rows stand 600 twips apart: a chart size (the window
+// height, the lower end of the column rules) with a number of rows, from its
+// value with one row.
 int16_t chartGrown(int16_t oneRow, int rows);
 
 } // namespace nbit
