@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <vector>
 
@@ -28,6 +30,18 @@ constexpr QtOption qtOptions[] = {
     {"sync", false},
 };
 
+// Qt's own words in the usage and in its errors, which the translations of
+// the command line carry too.
+[[maybe_unused]] constexpr const char *parserWords[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 void write(FILE *stream, const QString &text) {
     std::fputs(qPrintable(text), stream);
 }
@@ -47,25 +61,35 @@ std::optional<int> answer(int argc, char **argv, Options &options) {
     std::vector<char *> args(argv, argv + argc);
     int count = argc;
     const QCoreApplication core(count, args.data());
+    // In the desktop's language where the command line has a translation for
+    // it, in English otherwise.
+    QTranslator translation;
+    if (translation.load(QLocale::system(), QStringLiteral("commandline"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translation);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Binary adder trainer, in Basque and Spanish: a one-bit full adder and an\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "commandline", "Binary adder trainer, in Basque and Spanish: a one-bit full adder and an\n"
                        "n-bit ripple-carry adder add numbers gate by gate and stage by stage."));
     // Qt's options are single-dash words, so no option here is a cluster of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Display this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Output version information and exit."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("commandline", "Display this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("commandline", "Output version information and exit."));
     const QCommandLineOption keep(
         QStringLiteral("keep-resolution"),
-        QStringLiteral("Keep the display's resolution and fit the screens to it, without "
-                       "asking (for this run, whatever the settings say)."));
+        QCoreApplication::translate("commandline",
+                                    "Keep the display's resolution and fit the screens to it, "
+                                    "without asking (for this run, whatever the settings say)."));
     const QCommandLineOption change(
         QStringLiteral("switch-resolution"),
-        QStringLiteral("Switch the display to 1024x768 while the program runs, without "
-                       "asking (for this run, whatever the settings say)."));
+        QCoreApplication::translate("commandline",
+                                    "Switch the display to 1024x768 while the program runs, "
+                                    "without asking (for this run, whatever the settings say)."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(keep);
@@ -82,9 +106,11 @@ std::optional<int> answer(int argc, char **argv, Options &options) {
     const QStringList extra = parser.positionalArguments();
     const QString error =
         !parsed            ? parser.errorText()
-        : !extra.isEmpty() ? QStringLiteral("Unexpected argument '%1'.").arg(extra.constFirst())
+        : !extra.isEmpty() ? QCoreApplication::translate("commandline", "Unexpected argument '%1'.")
+                                 .arg(extra.constFirst())
         : parser.isSet(keep) && parser.isSet(change)
-            ? QStringLiteral("--keep-resolution and --switch-resolution exclude each other.")
+            ? QCoreApplication::translate(
+                  "commandline", "--keep-resolution and --switch-resolution exclude each other.")
             : QString();
     if (!error.isEmpty()) {
         write(stderr, QStringLiteral("%1: %2\n\n%3")

@@ -52,8 +52,8 @@ QList<Design> frmBalioak::layout() const {
     return rows;
 }
 
-Words frmBalioak::title() const {
-    return {"Denbora-diagrama", "Cronograma"};
+QString frmBalioak::title() const {
+    return tr("Denbora-diagrama");
 }
 
 SpokenGrid frmBalioak::spokenGrid() const {
@@ -62,7 +62,8 @@ SpokenGrid frmBalioak::spokenGrid() const {
         return c && c->visible() ? c->caption() : QString();
     };
     const int width = program().zenbat().width();
-    SpokenGrid grid{title().in(basque()), {Words{"Denbora", "Tiempo"}.in(basque())}, {}, -1};
+    //: The heading of the chart's first column.
+    SpokenGrid grid{title(), {tr("Denbora")}, {}, -1};
     for (const char *part : {"S", "C"})
         for (int i = 0; i < width; ++i)
             grid.columns << part + QString::number(i);

@@ -5,7 +5,10 @@
 
 #include "screens/programForm.h"
 
+#include <QCoreApplication>
+
 class frmBalioak : public ProgramForm {
+    Q_DECLARE_TR_FUNCTIONS(frmBalioak)
 public:
     explicit frmBalioak(Program &program);
 
@@ -36,5 +39,5 @@ public:
 
 protected:
     QList<Design> layout() const override;
-    Words title() const override;
+    QString title() const override;
 };

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class frmNbit : public FullScreenForm {
+    Q_DECLARE_TR_FUNCTIONS(frmNbit)
 public:
     explicit frmNbit(Program &program);
 
@@ -42,8 +43,8 @@ public:
 protected:
     QList<Design> layout() const override;
     void Form_Load() override;
-    Words title() const override;
-    Words windowName() const override;
+    QString title() const override;
+    QString windowName() const override;
     const SpokenRows &spokenRows() const override;
     int spokenIndex(const QString &control, int number) const override;
     QString spokenNews() const override;
@@ -69,6 +70,10 @@ private:
     void resetChart();
     void showChartRows(int rows);
     void setOperandBitsEnabled(bool on);
+    // The mode button's captions: in normal mode a press goes step by step; in
+    // step-by-step mode it goes back to normal.
+    static QString stepByStepCaption();
+    static QString normalCaption();
 
     int shownWidth = 0;
     int16_t rippleCarry = 0;

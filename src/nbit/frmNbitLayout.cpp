@@ -6,7 +6,6 @@
 #include "nbitNames.h"
 
 #include "app/program.h"
-#include "screens/frmPortada.h"
 #include "screens/frmZenbat.h"
 #include "stagemap.h"
 #include "winlayer/keptValues.h"
@@ -376,7 +375,7 @@ const Heading *headingOf(const Control &label, int width) {
 
 QList<Design> frmNbit::layout() const {
     QList<Design> rows{
-        Design::label("lblNbit", 4800, 480, 5655, 615, "n biteko ozmaila").font(24).centre(),
+        Design::label("lblNbit", 4800, 480, 5655, 615, tr("n biteko ozmaila")).font(24).centre(),
     };
     rows += readouts();
     rows += carryChain();
@@ -390,7 +389,9 @@ QList<Design> frmNbit::layout() const {
     rows += resultRow();
     rows += {
         Design::button("cmdBatu", 5760, 4680, 1335, 1095, "+").font(36).clickable(),
-        Design::button("cmdPausoka", 12600, 840, 2295, 615, "PAUSOKA").font(12, true).clickable(),
+        Design::button("cmdPausoka", 12600, 840, 2295, 615, stepByStepCaption())
+            .font(12, true)
+            .clickable(),
         Design::image("imgLanean", 3360, 4800, 735, 765, "roadsign").hidden(),
         Design::image("imgLanean2", 8640, 4800, 735, 765, "roadsign").hidden(),
         homeIcon(),
@@ -407,10 +408,7 @@ void frmNbit::Form_Load() {
     alt = 2295;
     zut = 1560;
     running = false;
-    if (program().portada().euskera == 0) {
-        ctl("lblNbit").setCaption("sumador de n bits");
-        ctl("cmdPausoka").setCaption("A PASOS");
-    }
+    showRun(RunAction::Add);
     shownWidth = program().zenbat().width();
     const int w = width();
     if (w == 0)

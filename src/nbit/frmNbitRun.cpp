@@ -7,26 +7,34 @@
 
 #include "app/program.h"
 #include "frmBalioak.h"
-#include "screens/frmPortada.h"
 #include "stagemap.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
 
 using namespace nbit;
 
+//: The mode button in normal mode: a press makes the run go step by step.
+QString frmNbit::stepByStepCaption() {
+    return tr("PAUSOKA");
+}
+
+//: The mode button in step-by-step mode: a press makes the run go at its own pace.
+QString frmNbit::normalCaption() {
+    return tr("NORMAL");
+}
+
 void frmNbit::cmdPausoka_Click() {
-    const int16_t euskera = program().portada().euskera;
     Control &mode = ctl("cmdPausoka"), &batu = ctl("cmdBatu");
-    if (mode.caption() == "PAUSOKA" || mode.caption() == "A PASOS") {
-        mode.setCaption("NORMAL");
-        batu.setCaption(inLanguage(euskera, "SEGI", "SEGUIR"));
+    if (mode.caption() != normalCaption()) {
+        mode.setCaption(normalCaption());
+        showRun(RunAction::Resume);
         batu.setFontSize(12);
         batu.setFontBold(true);
     } else {
-        mode.setCaption(inLanguage(euskera, "PAUSOKA", "A PASOS"));
+        mode.setCaption(stepByStepCaption());
         batu.setFontSize(36);
         batu.setFontBold(false);
-        batu.setCaption("+");
+        showRun(RunAction::Add);
     }
 }
 
@@ -34,13 +42,19 @@ void frmNbit::cmdPausoka_Click() {
 // starts a run and shows its input signals, and every later press performs the
 // next step, until the last step turns the button into the clear button.
 void frmNbit::cmdBatu_Click() {
-    const QString caption = ctl("cmdBatu").caption();
-    if (caption == "GARBITU" || caption == "LIMPIAR")
+    switch (runAction()) {
+    case RunAction::Clear:
         clear();
-    else if (caption == "+")
+        break;
+    case RunAction::Add:
         startRun(false);
-    else if (caption == "SEGI" || caption == "SEGUIR")
+        break;
+    case RunAction::Resume:
         running ? Timer1_Timer() : startRun(true);
+        break;
+    case RunAction::Stop:
+        break;
+    }
 }
 
 void frmNbit::setOperandBitsEnabled(bool on) {
@@ -177,7 +191,7 @@ void frmNbit::endOfRun() {
     Control &batu = ctl("cmdBatu");
     batu.setFontSize(12);
     batu.setFontBold(true);
-    batu.setCaption(inLanguage(program().portada().euskera, "GARBITU", "LIMPIAR"));
+    showRun(RunAction::Clear);
     for (const QString &sign : workSigns)
         ctl(sign).setVisible(false);
     batu.setEnabled(true);
@@ -192,7 +206,7 @@ void frmNbit::endOfRun() {
 
 void frmNbit::clear() {
     Control &mode = ctl("cmdPausoka");
-    mode.setCaption(inLanguage(program().portada().euskera, "PAUSOKA", "A PASOS"));
+    mode.setCaption(stepByStepCaption());
     mode.setEnabled(true);
     ctl("lblDenb").setCaption("0");
     for (int k = 1; k <= nbit::blocks; ++k)
@@ -233,7 +247,7 @@ void frmNbit::clear() {
     Control &batu = ctl("cmdBatu");
     batu.setFontSize(36);
     batu.setFontBold(false);
-    batu.setCaption("+");
+    showRun(RunAction::Add);
     for (int b = 1; b <= nbit::blocks; ++b) {
         Control &shape = ctl(named("shpBatura", b));
         shape.setBorderColor(qbColor(0));

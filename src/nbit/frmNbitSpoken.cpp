@@ -7,41 +7,43 @@
 
 #include "nbitNames.h"
 
-#include "app/program.h"
-#include "screens/frmPortada.h"
-#include "screens/frmZenbat.h"
 #include "stagemap.h"
 
 #include <QRegularExpression>
 
-Words frmNbit::title() const {
-    return {"n biteko ozmaila", "sumador de n bits"};
+QString frmNbit::title() const {
+    return tr("n biteko ozmaila");
 }
 
-Words frmNbit::windowName() const {
-    return {"n biteko ozmaila", "Sumador de n bits"};
+//: The window's name in the task list.
+QString frmNbit::windowName() const {
+    return tr("n biteko ozmaila", "window name");
 }
 
 const SpokenRows &frmNbit::spokenRows() const {
     using R = QAccessible::Role;
     constexpr ValueFrom caption = ValueFrom::Caption;
     static const SpokenRows rows{
-        {"lblNbit|lblOverflow", R::StaticText, {}, caption},
-        {"lblA([1-8])", R::CheckBox, {"A bit %1", "A bit %1"}, caption},
-        {"lblB([1-8])", R::CheckBox, {"B bit %1", "B bit %1"}, caption},
-        {"lblBatura([1-8])",
-         R::Button,
-         {"Etapa %1", "Etapa %1"},
-         ValueFrom::AfterEquals,
-         {", batura ", ", suma "}},
-        {"lblHamartarA", R::StaticText, {"A hamartarrez", "A en decimal"}, caption},
-        {"lblHamartarB", R::StaticText, {"B hamartarrez", "B en decimal"}, caption},
-        {"lblHamartarS", R::StaticText, {"S hamartarrez", "S en decimal"}, caption},
-        {"lblCin[01]", R::StaticText, {"Sarrerako eramana", "Acarreo de entrada"}, caption},
-        {"lblEm\\d+", R::StaticText, {"Eramana", "Acarreo"}, caption},
-        {"lblBat", R::Button, {"Emaitzak, denbora-diagrama", "Resultados, cronograma"}},
-        {"lblDenb", R::StaticText, {"Denbora", "Tiempo"}, caption},
-    };
+        tr,
+        {
+            {"lblNbit|lblOverflow", R::StaticText, {}, caption},
+            //: %1 is the bit's position, 0 for the least significant.
+            {"lblA([1-8])", R::CheckBox, QT_TR_NOOP("A bit %1"), caption},
+            //: %1 is the bit's position, 0 for the least significant.
+            {"lblB([1-8])", R::CheckBox, QT_TR_NOOP("B bit %1"), caption},
+            //: A block of the adder; %1 is the bit position it adds.
+            {"lblBatura([1-8])", R::Button, QT_TR_NOOP("Etapa %1"), ValueFrom::AfterEquals,
+             //: Between a stage's name and the sum it gives, as in "Etapa 0, batura 1".
+             QT_TR_NOOP(", batura ")},
+            {"lblHamartarA", R::StaticText, QT_TR_NOOP("A hamartarrez"), caption},
+            {"lblHamartarB", R::StaticText, QT_TR_NOOP("B hamartarrez"), caption},
+            {"lblHamartarS", R::StaticText, QT_TR_NOOP("S hamartarrez"), caption},
+            {"lblCin[01]", R::StaticText, QT_TR_NOOP("Sarrerako eramana"), caption},
+            {"lblEm\\d+", R::StaticText, QT_TR_NOOP("Eramana"), caption},
+            //: The result row's header, which opens the timing chart.
+            {"lblBat", R::Button, QT_TR_NOOP("Emaitzak, denbora-diagrama")},
+            {"lblDenb", R::StaticText, QT_TR_NOOP("Denbora"), caption},
+        }};
     return rows;
 }
 
@@ -98,15 +100,13 @@ QString frmNbit::spokenNews() const {
     QStringList said;
     // Step by step, a stage has been computed when the time is even.
     const int time = caption("lblDenb").toInt();
-    if (caption("cmdPausoka") == "NORMAL" && time > 0 && time % 2 == 0) {
+    if (caption("cmdPausoka") == normalCaption() && time > 0 && time % 2 == 0) {
         const int bit = time / 2 - 1;
         const Control *block = find(nbit::named("lblBatura", nbit::blockOf(w, bit)));
-        said << spoken(*block).name +
-                    nbit::inLanguage(program().portada().euskera, ", eramana ", ", acarreo ") +
-                    caption(nbit::named("lblC", bit + 1));
+        //: Between a stage's sum and the carry it gives, as in "Etapa 0, batura 1, eramana 0".
+        said << spoken(*block).name + tr(", eramana ") + caption(nbit::named("lblC", bit + 1));
     }
-    const QString run = caption("cmdBatu");
-    if (run == "GARBITU" || run == "LIMPIAR") {
+    if (runAction() == RunAction::Clear) {
         QString sum =
             QStringLiteral("%1 + %2 = %3")
                 .arg(caption("lblHamartarA"), caption("lblHamartarB"), caption("lblHamartarS"));

@@ -101,7 +101,9 @@ void frmBitbat::closedFromOutside() {
 
 QList<Design> frmBitbat::layout() const {
     QList<Design> rows{
-        Design::label("lblBitbat1", 4793, 960, 5655, 615, "bit bateko ozmaila").font(24).centre(),
+        Design::label("lblBitbat1", 4793, 960, 5655, 615, tr("bit bateko ozmaila"))
+            .font(24)
+            .centre(),
         credit(),
         logo(),
         Design::shape("shpLaukia", ShapeType::Rectangle, 3120, 3360, 4335, 3735)
@@ -144,7 +146,7 @@ QList<Design> frmBitbat::layout() const {
                         .colour(red)
                         .hidden());
     }
-    rows.append(Design::label("lblEgia1", 11880, 2520, 2040, 360, "egia - taula")
+    rows.append(Design::label("lblEgia1", 11880, 2520, 2040, 360, tr("egia - taula"))
                     .font(13.5, true)
                     .centre()
                     .fit());
@@ -169,16 +171,9 @@ QList<Design> frmBitbat::layout() const {
 }
 
 void frmBitbat::Form_Load() {
-    if (program().portada().euskera == 0) {
-        ctl(QStringLiteral("lblBitbat1")).setCaption(QStringLiteral("sumador de un bit"));
-        ctl(QStringLiteral("lblEgia1")).setCaption(QStringLiteral("tabla de casos"));
-    }
     ctl(QStringLiteral("imgAurr2")).setVisible(false);
     AnimStep = 0;
-}
-
-bool frmBitbat::basque() const {
-    return program().portada().euskera != 0;
+    showRun(RunAction::Add);
 }
 
 void frmBitbat::markInputsRow() {

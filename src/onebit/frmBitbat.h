@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class frmBitbat : public FullScreenForm {
+    Q_DECLARE_TR_FUNCTIONS(frmBitbat)
 public:
     explicit frmBitbat(Program &program);
 
@@ -31,8 +32,8 @@ public:
 protected:
     QList<Design> layout() const override;
     void Form_Load() override;
-    Words title() const override;
-    Words windowName() const override;
+    QString title() const override;
+    QString windowName() const override;
     const SpokenRows &spokenRows() const override;
     QString spokenNews() const override;
 
@@ -44,7 +45,6 @@ private:
     void endRun();
     void clearRun();
     void markInputsRow();
-    bool basque() const;
 
     int16_t AnimStep = 0;     // the next step of the animation
     int16_t DrillDownRun = 0; // -1: the run started with the return icon shown

@@ -6,7 +6,6 @@
 #include "circuit.h"
 
 #include "app/program.h"
-#include "screens/frmPortada.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
 
@@ -19,18 +18,21 @@ QString str(const char *s) {
 } // namespace
 
 void frmBitbat::cmdBatu_Click() {
-    Control &button = ctl(QStringLiteral("cmdBatu"));
-    const QString caption = button.caption();
-    if (caption == QLatin1String("GARBITU") || caption == QLatin1String("LIMPIAR")) {
+    switch (runAction()) {
+    case RunAction::Clear:
         clearRun();
-    } else if (caption == QLatin1String("SEGI") || caption == QLatin1String("SEGUIR")) {
-        button.setCaption(basque() ? QStringLiteral("GELDITU") : QStringLiteral("PARAR"));
+        break;
+    case RunAction::Resume:
+        showRun(RunAction::Stop);
         ctl(QStringLiteral("Timer1")).setEnabled(true);
-    } else if (caption == QLatin1String("GELDITU") || caption == QLatin1String("PARAR")) {
-        button.setCaption(basque() ? QStringLiteral("SEGI") : QStringLiteral("SEGUIR"));
+        break;
+    case RunAction::Stop:
+        showRun(RunAction::Resume);
         ctl(QStringLiteral("Timer1")).setEnabled(false);
-    } else if (caption == QLatin1String("+")) {
+        break;
+    case RunAction::Add:
         startRun();
+        break;
     }
 }
 
@@ -50,7 +52,7 @@ void frmBitbat::startRun() {
     Control &button = ctl(QStringLiteral("cmdBatu"));
     button.setFontSize(12);
     button.setFontBold(true);
-    button.setCaption(basque() ? QStringLiteral("GELDITU") : QStringLiteral("PARAR"));
+    showRun(RunAction::Stop);
 }
 
 void frmBitbat::Timer1_Timer() {
@@ -94,8 +96,7 @@ void frmBitbat::endRun() {
     Control &button = ctl(QStringLiteral("cmdBatu"));
     button.setFontSize(12);
     button.setFontBold(true);
-    button.setCaption(program().portada().euskera == -1 ? QStringLiteral("GARBITU")
-                                                        : QStringLiteral("LIMPIAR"));
+    showRun(RunAction::Clear);
     for (const Placed &sign : workSigns)
         ctl(str(sign.name)).setVisible(false);
     button.setEnabled(true);
@@ -131,6 +132,6 @@ void frmBitbat::clearRun() {
     Control &button = ctl(QStringLiteral("cmdBatu"));
     button.setFontSize(36);
     button.setFontBold(false);
-    button.setCaption(QStringLiteral("+"));
+    showRun(RunAction::Add);
     markInputsRow();
 }

@@ -4,35 +4,38 @@
 
 #include "frmBitbat.h"
 
-Words frmBitbat::title() const {
-    return {"bit bateko ozmaila", "sumador de un bit"};
+QString frmBitbat::title() const {
+    return tr("bit bateko ozmaila");
 }
 
-Words frmBitbat::windowName() const {
-    return {"Bit bateko ozmaila", "Sumador de un bit"};
+//: The window's name in the task list.
+QString frmBitbat::windowName() const {
+    return tr("Bit bateko ozmaila");
 }
 
 const SpokenRows &frmBitbat::spokenRows() const {
     using R = QAccessible::Role;
     constexpr ValueFrom caption = ValueFrom::Caption;
     static const SpokenRows rows{
-        {"lblBitbat1|lblEgia1", R::StaticText, {}, caption},
-        {"lblA0", R::CheckBox, {"A sarrera", "Entrada A"}, caption},
-        {"lblB0", R::CheckBox, {"B sarrera", "Entrada B"}, caption},
-        {"lblC0", R::CheckBox, {"Sarrerako eramana", "Acarreo de entrada"}, caption},
-        {"imgAND", R::Graphic, {"AND atea 1", "Puerta AND 1"}},
-        {"ImgAND2", R::Graphic, {"AND atea 2", "Puerta AND 2"}},
-        {"ImgXOR", R::Graphic, {"XOR atea 1", "Puerta XOR 1"}},
-        {"ImgXor2", R::Graphic, {"XOR atea 2", "Puerta XOR 2"}},
-        {"ImgOR", R::Graphic, {"OR atea", "Puerta OR"}},
-        {"lblAND", R::StaticText, {"AND atea 1, irteera", "Puerta AND 1, salida"}, caption},
-        {"lblAND2", R::StaticText, {"AND atea 2, irteera", "Puerta AND 2, salida"}, caption},
-        {"lblXOR", R::StaticText, {"XOR atea 1, irteera", "Puerta XOR 1, salida"}, caption},
-        {"lblXOR2", R::StaticText, {"XOR atea 2, irteera", "Puerta XOR 2, salida"}, caption},
-        {"lblOR", R::StaticText, {"OR atea, irteera", "Puerta OR, salida"}, caption},
-        {"lblS0", R::StaticText, {"S batura", "Suma S"}, caption},
-        {"lblCout0", R::StaticText, {"Irteerako eramana", "Acarreo de salida"}, caption},
-    };
+        tr,
+        {
+            {"lblBitbat1|lblEgia1", R::StaticText, {}, caption},
+            {"lblA0", R::CheckBox, QT_TR_NOOP("A sarrera"), caption},
+            {"lblB0", R::CheckBox, QT_TR_NOOP("B sarrera"), caption},
+            {"lblC0", R::CheckBox, QT_TR_NOOP("Sarrerako eramana"), caption},
+            {"imgAND", R::Graphic, QT_TR_NOOP("AND atea 1")},
+            {"ImgAND2", R::Graphic, QT_TR_NOOP("AND atea 2")},
+            {"ImgXOR", R::Graphic, QT_TR_NOOP("XOR atea 1")},
+            {"ImgXor2", R::Graphic, QT_TR_NOOP("XOR atea 2")},
+            {"ImgOR", R::Graphic, QT_TR_NOOP("OR atea")},
+            {"lblAND", R::StaticText, QT_TR_NOOP("AND atea 1, irteera"), caption},
+            {"lblAND2", R::StaticText, QT_TR_NOOP("AND atea 2, irteera"), caption},
+            {"lblXOR", R::StaticText, QT_TR_NOOP("XOR atea 1, irteera"), caption},
+            {"lblXOR2", R::StaticText, QT_TR_NOOP("XOR atea 2, irteera"), caption},
+            {"lblOR", R::StaticText, QT_TR_NOOP("OR atea, irteera"), caption},
+            {"lblS0", R::StaticText, QT_TR_NOOP("S batura"), caption},
+            {"lblCout0", R::StaticText, QT_TR_NOOP("Irteerako eramana"), caption},
+        }};
     return rows;
 }
 

@@ -39,11 +39,13 @@ void frmAukera::imgAurr_Click() {
 
 QList<Design> frmAukera::layout() const {
     return {
-        Design::label("lblBitbat1", 4680, 1800, 5655, 615, "bit bateko ozmaila").font(24).centre(),
+        Design::label("lblBitbat1", 4680, 1800, 5655, 615, tr("bit bateko ozmaila"))
+            .font(24)
+            .centre(),
         Design::button("cmdBitbat1", 6480, 2880, 2295, 2055, {})
             .withPicture("schematic_1bit")
             .clickable(),
-        Design::label("lblNBit1", 4920, 6000, 5655, 615, "n biteko ozmaila").font(24).centre(),
+        Design::label("lblNBit1", 4920, 6000, 5655, 615, tr("n biteko ozmaila")).font(24).centre(),
         Design::button("cmdNBit1", 4680, 7200, 6015, 2055, {})
             .withPicture("schematic_4bit")
             .clickable(),
@@ -56,34 +58,23 @@ QList<Design> frmAukera::layout() const {
 }
 
 // The menu has no heading of its own: it goes by the program's name.
-Words frmAukera::title() const {
-    return {"RCA ozmailen simuladorea", "Simulador de sumadores RCA"};
+QString frmAukera::title() const {
+    return tr("RCA ozmailen simuladorea");
 }
 
 // The trainers' buttons show only a schematic: they go by the title above them.
 const SpokenRows &frmAukera::spokenRows() const {
     using R = QAccessible::Role;
-    static const SpokenRows rows{
-        {"lblBitbat1|lblNBit1", R::StaticText, {}, ValueFrom::Caption},
-        {"cmdBitbat1", R::Button, {"bit bateko ozmaila", "sumador de un bit"}},
-        {"cmdNBit1", R::Button, {"n biteko ozmaila", "sumador de n bits"}},
-    };
+    static const SpokenRows rows{tr,
+                                 {
+                                     {"lblBitbat1|lblNBit1", R::StaticText, {}, ValueFrom::Caption},
+                                     {"cmdBitbat1", R::Button, QT_TR_NOOP("bit bateko ozmaila")},
+                                     {"cmdNBit1", R::Button, QT_TR_NOOP("n biteko ozmaila")},
+                                 }};
     return rows;
 }
 
-void frmAukera::setSpanishTitles() {
-    ctl(QStringLiteral("lblBitbat1")).setCaption(QStringLiteral("sumador de un bit"));
-    ctl(QStringLiteral("lblNBit1")).setCaption(QStringLiteral("sumador de n bits"));
-}
-
-void frmAukera::Form_Load() {
-    if (program().portada().euskera == 0)
-        setSpanishTitles();
-}
-
 void frmAukera::returnFrom(Form &trainer) {
-    if (program().portada().euskera == 0)
-        setSpanishTitles();
     show();
     trainer.unload();
 }

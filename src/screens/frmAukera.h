@@ -5,21 +5,19 @@
 #include "fullScreenForm.h"
 
 class frmAukera : public FullScreenForm {
+    Q_DECLARE_TR_FUNCTIONS(frmAukera)
 public:
     explicit frmAukera(Program &program);
 
-    // A trainer's back icon: the menu shows, with its titles in the chosen
-    // language, and the trainer unloads.
+    // A trainer's back icon: the menu shows and the trainer unloads.
     void returnFrom(Form &trainer);
 
 protected:
     QList<Design> layout() const override;
-    void Form_Load() override;
-    Words title() const override;
+    QString title() const override;
     const SpokenRows &spokenRows() const override;
 
 private:
-    void setSpanishTitles();
     void cmdBitbat1_Click();
     void cmdNBit1_Click();
     void imgEtxe_Click();

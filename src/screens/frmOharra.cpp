@@ -67,19 +67,19 @@ QList<Design> frmOharra::layout() const {
 }
 
 // The notice speaks both languages, as it shows them.
-Words frmOharra::title() const {
-    return {"OHARRA / AVISO", "OHARRA / AVISO"};
+QString frmOharra::title() const {
+    return QStringLiteral("OHARRA / AVISO");
 }
 
-Words frmOharra::windowName() const {
-    return {"Oharra / Aviso", "Oharra / Aviso"};
+QString frmOharra::windowName() const {
+    return QStringLiteral("Oharra / Aviso");
 }
 
 const SpokenRows &frmOharra::spokenRows() const {
     using R = QAccessible::Role;
     static const SpokenRows rows{
         {"lblOharra\\d?", R::StaticText, {}, ValueFrom::Caption},
-        {"imgInf", R::Graphic, {"Informazioa / Información", "Informazioa / Información"}},
+        {"imgInf", R::Graphic, "Informazioa / Información"},
     };
     return rows;
 }

@@ -37,8 +37,8 @@ public:
 protected:
     QList<Design> layout() const override;
     void Form_Unload() override;
-    Words title() const override;
-    Words windowName() const override;
+    QString title() const override;
+    QString windowName() const override;
     const SpokenRows &spokenRows() const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "frmPortada.h"
 
 #include "app/program.h"
+#include "catalogue.h"
 #include "frmAukera.h"
 
 namespace {
@@ -9,13 +10,15 @@ namespace {
 struct Flag {
     const char *small;
     const char *large;
-    int16_t basque;
+    Language language;
 };
-constexpr Flag flags[] = {{"imgIkur", "imgSIkur", -1}, {"imgEsp", "imgSesp", 0}};
+constexpr Flag flags[] = {{"imgIkur", "imgSIkur", Language::Basque},
+                          {"imgEsp", "imgSesp", Language::Spanish}};
 
 } // namespace
 
 frmPortada::frmPortada(Program &program) : FullScreenForm(program, QStringLiteral("frmPortada")) {
+    catalogue::use(chosen);
     for (const Flag &f : flags) {
         const QString small = f.small, large = f.large;
         onMouseMove(small, [this, small, large] {
@@ -24,7 +27,7 @@ frmPortada::frmPortada(Program &program) : FullScreenForm(program, QStringLitera
         });
         onMouseDown(large, [this, large] { ctl(large).setBorderStyle(1); });
         onMouseUp(large, [this, large] { ctl(large).setBorderStyle(0); });
-        onClick(large, [this, basque = f.basque] { chooseLanguage(basque); });
+        onClick(large, [this, language = f.language] { chooseLanguage(language); });
     }
     onFormMouseMove([this] {
         for (const Flag &f : flags) {
@@ -59,33 +62,35 @@ QList<Design> frmPortada::layout() const {
 }
 
 // The cover speaks both languages, as it shows them.
-Words frmPortada::title() const {
-    return {"RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA",
-            "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA"};
+QString frmPortada::title() const {
+    return QStringLiteral("RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA");
 }
 
-Words frmPortada::windowName() const {
-    return {"RCA ozmailen simuladorea / Simulador de sumadores RCA",
-            "RCA ozmailen simuladorea / Simulador de sumadores RCA"};
+QString frmPortada::windowName() const {
+    return QStringLiteral("RCA ozmailen simuladorea / Simulador de sumadores RCA");
 }
 
 const SpokenRows &frmPortada::spokenRows() const {
     using R = QAccessible::Role;
     static const SpokenRows rows{
         {"lblIzenburua|lblTítulo|lblEuskaraz|lblEspañol", R::StaticText, {}, ValueFrom::Caption},
-        {"imgS?Ikur", R::Button, {"Euskara", "Euskara"}},
-        {"imgEsp|imgSesp", R::Button, {"Español", "Español"}},
-        {"imgBukatu", R::Button, {"Irten / Salir", "Irten / Salir"}},
+        {"imgS?Ikur", R::Button, "Euskara"},
+        {"imgEsp|imgSesp", R::Button, "Español"},
+        {"imgBukatu", R::Button, "Irten / Salir"},
     };
     return rows;
 }
 
 QString frmPortada::keyboardStart() const {
-    return euskera == -1 ? QStringLiteral("imgIkur") : QStringLiteral("imgEsp");
+    for (const Flag &f : flags)
+        if (f.language == chosen)
+            return QLatin1String(f.small);
+    return {};
 }
 
-void frmPortada::chooseLanguage(int16_t basque) {
-    euskera = basque;
+void frmPortada::chooseLanguage(Language language) {
+    chosen = language;
+    catalogue::use(language);
     program().aukera().show();
     unload();
 }

@@ -1,7 +1,6 @@
 #include "frmZenbat.h"
 
 #include "app/program.h"
-#include "frmPortada.h"
 #include "nbit/frmNbit.h"
 
 namespace {
@@ -18,13 +17,13 @@ frmZenbat::frmZenbat(Program &program)
     onEnter(QStringLiteral("cmdOnartu"));
 }
 
-Words frmZenbat::title() const {
-    return {"Zenbat biteko ozmaila?", "¿Sumador de cuantos bits?"};
+QString frmZenbat::title() const {
+    return tr("Zenbat biteko ozmaila?");
 }
 
 // The title bar stays empty, as designed.
-Words frmZenbat::windowName() const {
-    return {"", ""};
+QString frmZenbat::windowName() const {
+    return {};
 }
 
 // The chooser hides but stays loaded: its options hold the width.
@@ -34,21 +33,15 @@ void frmZenbat::cmdOnartu_Click() {
 }
 
 QList<Design> frmZenbat::layout() const {
-    QList<Design> rows{Design::frame("frmAukera", 923, 600, 4455, 3135, "Zenbat biteko ozmaila?")};
+    QList<Design> rows{Design::frame("frmAukera", 923, 600, 4455, 3135, title())};
     for (int k = 1; k <= options; ++k)
         rows.append(Design::option(option(k), "frmAukera", 840, 600 + 240 * (k - 1), 1215, 255,
-                                   QStringLiteral("%1 bitetakoa").arg(k + 1)));
-    rows.append(Design::button("cmdOnartu", 2183, 4440, 1935, 855, "&Onartu").font(12).clickable());
+                                   //: An option of the width chooser: %1 is 2 to 8.
+                                   tr("%1 bitetakoa").arg(k + 1)));
+    //: The & marks the access key, the letter after it.
+    rows.append(
+        Design::button("cmdOnartu", 2183, 4440, 1935, 855, tr("&Onartu")).font(12).clickable());
     return rows;
-}
-
-void frmZenbat::Form_Load() {
-    if (program().portada().euskera != 0)
-        return;
-    ctl("frmAukera").setCaption("¿Sumador de cuantos bits?");
-    ctl("cmdOnartu").setCaption("&Aceptar");
-    for (int k = 1; k <= options; ++k)
-        ctl(option(k)).setCaption(QStringLiteral("de %1 bits").arg(k + 1));
 }
 
 int frmZenbat::width() {

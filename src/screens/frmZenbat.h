@@ -4,7 +4,10 @@
 
 #include "programForm.h"
 
+#include <QCoreApplication>
+
 class frmZenbat : public ProgramForm {
+    Q_DECLARE_TR_FUNCTIONS(frmZenbat)
 public:
     explicit frmZenbat(Program &program);
 
@@ -13,9 +16,8 @@ public:
 
 protected:
     QList<Design> layout() const override;
-    void Form_Load() override;
-    Words title() const override;
-    Words windowName() const override;
+    QString title() const override;
+    QString windowName() const override;
 
 private:
     void cmdOnartu_Click();

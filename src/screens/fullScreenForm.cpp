@@ -12,17 +12,28 @@ FullScreenForm::FullScreenForm(Program &program, const QString &name)
 // The run button, the navigation icons, the logo, the credit and the work-in-progress signs.
 const SpokenRows &FullScreenForm::sharedRows() const {
     using R = QAccessible::Role;
-    static const SpokenRows rows{
-        {"cmdBatu", R::Button, {}, ValueFrom::Action},
-        {"imgEtxe", R::Button, {"Hasiera", "Inicio"}},
-        {"imgAurr", R::Button, {"Atzera", "Atrás"}},
-        {"imgAurr2", R::Button, {"Itzuli", "Volver"}},
-        {"imgBukatu", R::Button, {"Irten", "Salir"}},
-        {"Picture1", R::Graphic, {"Ozmaila logoa", "Logotipo de Ozmaila"}},
-        {"lblZekarn", R::StaticText, {}, ValueFrom::Caption},
-        {"imgLanean\\d?", R::Graphic, {"Lanean", "Trabajando"}},
-    };
+    static const SpokenRows rows{tr,
+                                 {
+                                     {"cmdBatu", R::Button, {}, ValueFrom::Action},
+                                     //: The home icon: back to the cover.
+                                     {"imgEtxe", R::Button, QT_TR_NOOP("Hasiera")},
+                                     //: The back icon: to the screen that led here.
+                                     {"imgAurr", R::Button, QT_TR_NOOP("Atzera")},
+                                     //: The return icon of a stage opened from the n-bit trainer.
+                                     {"imgAurr2", R::Button, QT_TR_NOOP("Itzuli")},
+                                     //: The exit icon.
+                                     {"imgBukatu", R::Button, QT_TR_NOOP("Irten")},
+                                     {"Picture1", R::Graphic, QT_TR_NOOP("Ozmaila logoa")},
+                                     {"lblZekarn", R::StaticText, {}, ValueFrom::Caption},
+                                     //: The work-in-progress signs shown while a run goes on.
+                                     {"imgLanean\\d?", R::Graphic, QT_TR_NOOP("Lanean")},
+                                 }};
     return rows;
+}
+
+void FullScreenForm::showRun(RunAction action) {
+    shownRun = action;
+    ctl(QStringLiteral("cmdBatu")).setCaption(runCaption(action));
 }
 
 void FullScreenForm::closedFromOutside() {

@@ -4,8 +4,12 @@
 // closed from outside the program's own steps.
 
 #include "programForm.h"
+#include "runButton.h"
+
+#include <QCoreApplication>
 
 class FullScreenForm : public ProgramForm {
+    Q_DECLARE_TR_FUNCTIONS(FullScreenForm)
 public:
     FullScreenForm(Program &program, const QString &name);
 
@@ -18,6 +22,14 @@ public:
     static Design backIcon(const QString &name = QStringLiteral("imgAurr"));
     static Design exitIcon();
 
+    QString runWord() const override { return ::runWord(shownRun); }
+
 protected:
     const SpokenRows &sharedRows() const override;
+    // A trainer's run button, cmdBatu, shows what a press on it does next.
+    void showRun(RunAction action);
+    RunAction runAction() const { return shownRun; }
+
+private:
+    RunAction shownRun = RunAction::Add;
 };

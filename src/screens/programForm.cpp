@@ -2,27 +2,23 @@
 
 #include "app/commandline.h"
 #include "app/program.h"
-#include "frmPortada.h"
 
 ProgramForm::ProgramForm(Program &program, const QString &name, const WindowStyle &style)
     : Form(program, name, style), prog(program) {}
 
-bool ProgramForm::basque() const {
-    return prog.portada().euskera == -1;
-}
-
 Spoken ProgramForm::spoken(const Control &c) const {
     const auto index = [&](int number) { return spokenIndex(c.name(), number); };
-    const Spoken own = spokenFrom(spokenRows(), c, basque(), index);
-    return own.exposed() ? own : spokenFrom(sharedRows(), c, basque(), index);
+    const auto action = [this] { return runWord(); };
+    const Spoken own = spokenFrom(spokenRows(), c, index, action);
+    return own.exposed() ? own : spokenFrom(sharedRows(), c, index, action);
 }
 
 QString ProgramForm::spokenTitle() const {
-    return title().in(basque());
+    return title();
 }
 
 QString ProgramForm::windowTitle() const {
-    const QString own = windowName().in(basque());
+    const QString own = windowName();
     return own.isEmpty() ? own : own + QStringLiteral(" — ") + commandline::displayName;
 }
 

@@ -28,16 +28,17 @@ public:
 protected:
     // The window's title and the rows for its controls; a base class may add
     // rows that its windows share.
-    virtual Words title() const = 0;
+    virtual QString title() const = 0;
     // What the window is, for the task list and the window manager; by
     // default its title.  Empty: the window manager shows the program's name.
-    virtual Words windowName() const { return title(); }
+    virtual QString windowName() const { return title(); }
     virtual const SpokenRows &spokenRows() const;
     virtual const SpokenRows &sharedRows() const;
     // The index a screen reader gives a control whose name carries a number.
     virtual int spokenIndex(const QString &control, int number) const;
-    // The language chosen on the cover is Basque.
-    bool basque() const;
+    // What a press on the window's run button does, in a word; a window
+    // without one has none.
+    virtual QString runWord() const { return {}; }
 
 private:
     Program &prog;

@@ -2,30 +2,13 @@
 
 #include "winlayer/control.h"
 
-SpokenRow::SpokenRow(const char *p, QAccessible::Role r, Words n, ValueFrom v, Words j)
+#include <QCoreApplication>
+
+SpokenRow::SpokenRow(const char *p, QAccessible::Role r, const char *n, ValueFrom v, const char *j)
     : pattern(QRegularExpression::anchoredPattern(QString::fromUtf8(p))), role(r), name(n),
       value(v), join(j) {}
 
 namespace {
-
-// What a run button does, by its caption in either language.
-struct Action {
-    QStringList captions;
-    Words word;
-};
-const Action actions[] = {
-    {{"+"}, {"Batu", "Sumar"}},
-    {{"GELDITU", "PARAR"}, {"Gelditu", "Parar"}},
-    {{"SEGI", "SEGUIR"}, {"Segi", "Seguir"}},
-    {{"GARBITU", "LIMPIAR"}, {"Garbitu", "Limpiar"}},
-};
-
-QString actionOf(const QString &caption, bool basque) {
-    for (const Action &a : actions)
-        if (a.captions.contains(caption))
-            return a.word.in(basque);
-    return caption;
-}
 
 QString valueOf(const Control &c, ValueFrom from) {
     const QString caption = c.caption().simplified();
@@ -63,24 +46,31 @@ void SpokenRows::prepare() const {
         row.pattern.optimize();
 }
 
-Spoken spokenFrom(const SpokenRows &rows, const Control &c, bool basque,
-                  const std::function<int(int)> &index) {
+QString SpokenRows::text(const char *source) const {
+    return translate ? translate(source, nullptr, -1) : QString::fromUtf8(source);
+}
+
+Spoken spokenFrom(const SpokenRows &rows, const Control &c, const std::function<int(int)> &index,
+                  const std::function<QString()> &action) {
     const auto [row, number] = rows.find(c.name());
     if (!row)
         return {};
     Spoken s{row->role, {}, valueOf(c, row->value)};
     if (row->value == ValueFrom::Action) {
-        s.name = actionOf(c.caption().simplified(), basque);
+        s.name = action();
         return s;
     }
-    if (!row->name.basque) {
+    if (!row->name) {
         s.name = s.value;
         return s;
     }
-    s.name = row->name.in(basque);
+    s.name = rows.text(row->name);
     if (number >= 0)
         s.name = s.name.arg(index(number));
-    if (!s.value.isEmpty() && !s.toggle())
-        s.name += row->join.in(basque) + s.value;
+    if (!s.value.isEmpty() && !s.toggle()) {
+        //: Between a control's name and its value, as in "A sarrera: 1".
+        const QString usual = QCoreApplication::translate("SpokenRows", ": ");
+        s.name += (row->join ? rows.text(row->join) : usual) + s.value;
+    }
     return s;
 }

@@ -1,0 +1,34 @@
+#include "runButton.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct Said {
+    const char *caption;
+    const char *word;
+};
+// By action, in the order of RunAction.  "+" is the same in every language.
+constexpr Said said[] = {
+    {"+", QT_TRANSLATE_NOOP("RunButton", "Batu")},
+    //: A run is going on: a press pauses it.
+    {QT_TRANSLATE_NOOP("RunButton", "GELDITU"), QT_TRANSLATE_NOOP("RunButton", "Gelditu")},
+    //: A run is paused, or goes step by step: a press goes on with it.
+    {QT_TRANSLATE_NOOP("RunButton", "SEGI"), QT_TRANSLATE_NOOP("RunButton", "Segi")},
+    //: A run has ended: a press clears the screen for the next one.
+    {QT_TRANSLATE_NOOP("RunButton", "GARBITU"), QT_TRANSLATE_NOOP("RunButton", "Garbitu")},
+};
+
+const Said &of(RunAction action) {
+    return said[static_cast<int>(action)];
+}
+
+} // namespace
+
+QString runCaption(RunAction action) {
+    return QCoreApplication::translate("RunButton", of(action).caption);
+}
+
+QString runWord(RunAction action) {
+    return QCoreApplication::translate("RunButton", of(action).word);
+}
