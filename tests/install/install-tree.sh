@@ -35,8 +35,9 @@ done
 
 # check NAME STATUS STDOUT-PATTERN STDERR-PATTERN ARGUMENT...: runs the
 # installed program from / with no display at all and with an unreachable
-# one; the patterns are extended regular expressions over the whole output
-# (its last newline taken off), an empty pattern means no output.
+# one, on a desktop whose language has no translation (English); the patterns
+# are extended regular expressions over the whole output (its last newline
+# taken off), an empty pattern means no output.
 check() {
     local name=$1 want_status=$2 want_out=$3 want_err=$4
     shift 4
@@ -44,11 +45,11 @@ check() {
     for display in none :4093; do
         out=$tmp/out err=$tmp/err
         if [ $display = none ]; then
-            (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+            (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C \
                 "$prefix/bin/ozmaila" "$@" >"$out" 2>"$err")
         else
-            (cd / && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$display \
-                "$prefix/bin/ozmaila" "$@" >"$out" 2>"$err")
+            (cd / && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C \
+                DISPLAY=$display "$prefix/bin/ozmaila" "$@" >"$out" 2>"$err")
         fi
         status=$?
         matches() { if [ -z "$2" ]; then [ ! -s "$1" ]; else [[ $(cat "$1") =~ $2 ]]; fi; }
@@ -80,6 +81,9 @@ check "no display" 1 "" "^ozmaila: no display found [^$nl]*$" --keep-resolution
 # Qt's own options still reach Qt, and stay out of the help.
 check "a Qt option" 0 "^$v$" "" -platform offscreen --version
 if "$prefix/bin/ozmaila" --help | grep -q platform; then fail "the help lists Qt's options"; fi
+# The translations are inside the program: on a Spanish desktop it answers in Spanish.
+env -u LANGUAGE LC_ALL=es_ES.UTF-8 "$prefix/bin/ozmaila" --help | grep -q "^Uso: " ||
+    fail "the installed program's help is not in Spanish"
 
 [ $failed -eq 0 ] && echo "install-tree: passed"
 exit $failed
