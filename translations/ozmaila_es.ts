@@ -37,6 +37,7 @@
     <name>RunButton</name>
     <message>
         <source>Batu</source>
+        <extracomment>The run button&apos;s &quot;+&quot;, as a screen reader says it: a press starts a run.</extracomment>
         <translation>Sumar</translation>
     </message>
     <message>

@@ -18,6 +18,7 @@ constexpr Flag flags[] = {{"imgIkur", "imgSIkur", Language::Basque},
 } // namespace
 
 frmPortada::frmPortada(Program &program) : FullScreenForm(program, QStringLiteral("frmPortada")) {
+    // Until a flag is clicked the language is Spanish, its translation in force.
     catalogue::use(chosen);
     for (const Flag &f : flags) {
         const QString small = f.small, large = f.large;

@@ -33,7 +33,7 @@ const SpokenRows &FullScreenForm::sharedRows() const {
 
 void FullScreenForm::showRun(RunAction action) {
     shownRun = action;
-    ctl(QStringLiteral("cmdBatu")).setCaption(runCaption(action));
+    ctl(QStringLiteral("cmdBatu")).setCaption(runButton::caption(action));
 }
 
 void FullScreenForm::closedFromOutside() {

@@ -22,7 +22,7 @@ public:
     static Design backIcon(const QString &name = QStringLiteral("imgAurr"));
     static Design exitIcon();
 
-    QString runWord() const override { return ::runWord(shownRun); }
+    QString runWord() const override { return runButton::word(shownRun); }
 
 protected:
     const SpokenRows &sharedRows() const override;

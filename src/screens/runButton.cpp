@@ -10,6 +10,7 @@ struct Said {
 };
 // By action, in the order of RunAction.  "+" is the same in every language.
 constexpr Said said[] = {
+    //: The run button's "+", as a screen reader says it: a press starts a run.
     {"+", QT_TRANSLATE_NOOP("RunButton", "Batu")},
     //: A run is going on: a press pauses it.
     {QT_TRANSLATE_NOOP("RunButton", "GELDITU"), QT_TRANSLATE_NOOP("RunButton", "Gelditu")},
@@ -25,10 +26,14 @@ const Said &of(RunAction action) {
 
 } // namespace
 
-QString runCaption(RunAction action) {
+namespace runButton {
+
+QString caption(RunAction action) {
     return QCoreApplication::translate("RunButton", of(action).caption);
 }
 
-QString runWord(RunAction action) {
+QString word(RunAction action) {
     return QCoreApplication::translate("RunButton", of(action).word);
 }
+
+} // namespace runButton

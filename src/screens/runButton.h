@@ -6,5 +6,9 @@
 
 enum class RunAction { Add, Stop, Resume, Clear };
 
-QString runCaption(RunAction action);
-QString runWord(RunAction action);
+namespace runButton {
+
+QString caption(RunAction action);
+QString word(RunAction action);
+
+} // namespace runButton
