@@ -192,10 +192,11 @@ void OneCopy::take(int fd) {
                        {},
                        QDeadlineTimer(silentForMs)});
     const auto caller = std::prev(callers.end());
-    connect(caller->watch, &QSocketNotifier::activated, this, [this, caller] {
-        if (hear(*caller))
-            drop(caller);
-    });
+    connect(
+        caller->watch, &QSocketNotifier::activated, this, [this, caller, watch = caller->watch] {
+            if (watch->isEnabled() && hear(*caller)) // a dropped caller's watcher stays disabled
+                drop(caller);
+        });
     // A later start has most often said its line by now.
     if (hear(*caller))
         drop(caller);
