@@ -1,12 +1,11 @@
-// The one-bit trainer's run: the run button's start, pause, resume and clear,
-// and the thirteen steps of the animation, one per tick.
+// The one-bit trainer's run as the screen shows it: everything follows from
+// the run model's phase and the steps performed, and each step draws its red
+// segments over the wires.
 
 #include "frmBitbat.h"
 
 #include "circuit.h"
 
-#include "app/program.h"
-#include "screens/frmPortada.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
 
@@ -18,119 +17,68 @@ QString str(const char *s) {
 }
 } // namespace
 
-void frmBitbat::cmdBatu_Click() {
-    Control &button = ctl(QStringLiteral("cmdBatu"));
-    const QString caption = button.caption();
-    if (caption == QLatin1String("GARBITU") || caption == QLatin1String("LIMPIAR")) {
-        clearRun();
-    } else if (caption == QLatin1String("SEGI") || caption == QLatin1String("SEGUIR")) {
-        button.setCaption(basque() ? QStringLiteral("GELDITU") : QStringLiteral("PARAR"));
-        ctl(QStringLiteral("Timer1")).setEnabled(true);
-    } else if (caption == QLatin1String("GELDITU") || caption == QLatin1String("PARAR")) {
-        button.setCaption(basque() ? QStringLiteral("SEGI") : QStringLiteral("SEGUIR"));
-        ctl(QStringLiteral("Timer1")).setEnabled(false);
-    } else if (caption == QLatin1String("+")) {
-        startRun();
+RunAction frmBitbat::runAction() const {
+    switch (oneBit.phase()) {
+    case OneBitRun::Phase::Ready:
+        break;
+    case OneBitRun::Phase::Running:
+        return RunAction::Pause;
+    case OneBitRun::Phase::Paused:
+        return RunAction::Resume;
+    case OneBitRun::Phase::Done:
+        return RunAction::Clear;
     }
+    return RunAction::Add;
 }
 
-void frmBitbat::startRun() {
-    Control &back = ctl(QStringLiteral("imgAurr2"));
-    DrillDownRun = num::flag(back.visible());
-    if (back.visible())
-        back.setVisible(false);
-    AnimStep = 0;
-    ctl(QStringLiteral("Timer1")).setInterval(500);
-    for (const Placed &sign : workSigns)
-        ctl(str(sign.name)).setVisible(true);
-    for (const Placed &in : inputs)
-        ctl(str(in.name)).setEnabled(false);
-    for (const char *icon : navigation)
-        ctl(str(icon)).setVisible(false);
-    Control &button = ctl(QStringLiteral("cmdBatu"));
-    button.setFontSize(12);
-    button.setFontBold(true);
-    button.setCaption(basque() ? QStringLiteral("GELDITU") : QStringLiteral("PARAR"));
-}
-
-void frmBitbat::Timer1_Timer() {
+void frmBitbat::drawStep(int step) {
     setDrawWidth(4);
     setDrawColor(qbColor(12));
     for (const Segment &s : segments)
-        if (s.step == AnimStep)
+        if (s.step == step)
             drawLine(s.x1, s.y1, s.x2, s.y2);
-    bool beep = false;
-    for (const Gate &g : gates) {
-        if (g.step == AnimStep + 1) // the gate blinks: hidden for one step
-            ctl(str(g.picture)).setVisible(false);
-        if (g.step != AnimStep)
-            continue;
-        const int32_t x = num::int16(ctl(str(g.in1)).caption());
-        const int32_t y = num::int16(ctl(str(g.in2)).caption());
-        Control &out = ctl(str(g.output));
-        if (g.op(x, y) != 0)
-            out.setCaption(QStringLiteral("1"));
-        out.setVisible(true);
-        ctl(str(g.frame)).setVisible(true);
-        ctl(str(g.picture)).setVisible(true);
-        beep = true;
-    }
-    if (beep)
-        program().Beep();
-    for (const Output &o : outputs) {
-        if (o.step != AnimStep)
-            continue;
-        ctl(str(o.ring)).setVisible(true);
-        Control &value = ctl(str(o.value));
-        value.setCaption(ctl(str(o.from)).caption());
-        value.setVisible(true);
-    }
-    if (AnimStep == lastStep)
-        endRun();
-    AnimStep = static_cast<int16_t>(AnimStep + 1);
 }
 
-void frmBitbat::endRun() {
-    Control &button = ctl(QStringLiteral("cmdBatu"));
-    button.setFontSize(12);
-    button.setFontBold(true);
-    button.setCaption(program().portada().euskera == -1 ? QStringLiteral("GARBITU")
-                                                        : QStringLiteral("LIMPIAR"));
-    for (const Placed &sign : workSigns)
-        ctl(str(sign.name)).setVisible(false);
-    button.setEnabled(true);
-    ctl(QStringLiteral("Timer1")).setInterval(0);
-    if (DrillDownRun == -1) {
-        ctl(QStringLiteral("imgAurr2")).setVisible(true);
-    } else {
-        for (const char *icon : navigation)
-            ctl(str(icon)).setVisible(true);
-    }
-}
-
-void frmBitbat::clearRun() {
-    for (const Placed &in : inputs)
-        ctl(str(in.name)).setEnabled(true);
-    Refresh();
-    for (const Placed &in : inputs) {
+void frmBitbat::showRun() {
+    using Phase = OneBitRun::Phase;
+    const Phase phase = oneBit.phase();
+    const bool underWay = phase == Phase::Running || phase == Phase::Paused;
+    // The clear wipes what the run drew.
+    if (phase == Phase::Ready && !drawing().isEmpty())
+        Refresh();
+    for (const InputPlace &in : inputs) {
         Control &bit = ctl(str(in.name));
-        bit.setCaption(QStringLiteral("0"));
-        bit.setBorderStyle(0);
+        bit.setCaption(num::text(oneBit.input(in.input)));
+        bit.setBorderStyle(oneBit.framed(in.input) ? 1 : 0);
+        bit.setEnabled(oneBit.inputsEnabled());
+    }
+    ctl(QStringLiteral("imgZirk"))
+        .setTop(ctl(QStringLiteral("lblTaula3")).top() + rowPitch * oneBit.markedRow());
+
+    const FullAdderOutputs out = oneBit.outputs();
+    for (const GatePlace &g : gates) {
+        const bool shown = oneBit.gateShown(g.gate);
+        ctl(str(g.picture)).setVisible(!oneBit.gateBlinking(g.gate));
+        ctl(str(g.frame)).setVisible(shown);
+        Control &value = ctl(str(g.output));
+        value.setCaption(num::text(shown ? out.gate(g.gate) : 0));
+        value.setVisible(shown);
     }
     for (const Output &o : outputs) {
-        ctl(str(o.ring)).setVisible(false);
-        ctl(str(o.value)).setVisible(false);
+        const bool shown = oneBit.performed(o.step);
+        ctl(str(o.ring)).setVisible(shown);
+        Control &value = ctl(str(o.value));
+        value.setCaption(num::text(shown ? out.gate(o.from) : 0));
+        value.setVisible(shown);
     }
-    for (const Gate &g : gates)
-        ctl(str(g.frame)).setVisible(false);
-    for (const Gate &g : gates) {
-        Control &out = ctl(str(g.output));
-        out.setVisible(false);
-        out.setCaption(QStringLiteral("0"));
-    }
-    Control &button = ctl(QStringLiteral("cmdBatu"));
-    button.setFontSize(36);
-    button.setFontBold(false);
-    button.setCaption(QStringLiteral("+"));
-    markInputsRow();
+
+    showRunButton(ctl(QStringLiteral("cmdBatu")), runAction(), basque());
+    for (const Placed &sign : workSigns)
+        ctl(str(sign.name)).setVisible(underWay);
+    for (const char *icon : navigationIcons)
+        ctl(str(icon)).setVisible(oneBit.navigationShown());
+    ctl(QStringLiteral("imgAurr2")).setVisible(oneBit.returnShown());
+    Control &timer = ctl(QStringLiteral("Timer1"));
+    timer.setInterval(underWay ? OneBitRun::tickInterval : 0);
+    timer.setEnabled(phase != Phase::Paused);
 }

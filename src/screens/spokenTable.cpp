@@ -8,25 +8,6 @@ SpokenRow::SpokenRow(const char *p, QAccessible::Role r, Words n, ValueFrom v, W
 
 namespace {
 
-// What a run button does, by its caption in either language.
-struct Action {
-    QStringList captions;
-    Words word;
-};
-const Action actions[] = {
-    {{"+"}, {"Batu", "Sumar"}},
-    {{"GELDITU", "PARAR"}, {"Gelditu", "Parar"}},
-    {{"SEGI", "SEGUIR"}, {"Segi", "Seguir"}},
-    {{"GARBITU", "LIMPIAR"}, {"Garbitu", "Limpiar"}},
-};
-
-QString actionOf(const QString &caption, bool basque) {
-    for (const Action &a : actions)
-        if (a.captions.contains(caption))
-            return a.word.in(basque);
-    return caption;
-}
-
 QString valueOf(const Control &c, ValueFrom from) {
     const QString caption = c.caption().simplified();
     switch (from) {
@@ -64,13 +45,13 @@ void SpokenRows::prepare() const {
 }
 
 Spoken spokenFrom(const SpokenRows &rows, const Control &c, bool basque,
-                  const std::function<int(int)> &index) {
+                  const std::function<int(int)> &index, const Words &action) {
     const auto [row, number] = rows.find(c.name());
     if (!row)
         return {};
     Spoken s{row->role, {}, valueOf(c, row->value)};
     if (row->value == ValueFrom::Action) {
-        s.name = actionOf(c.caption().simplified(), basque);
+        s.name = action.in(basque);
         return s;
     }
     if (!row->name.basque) {

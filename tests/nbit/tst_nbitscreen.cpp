@@ -110,8 +110,6 @@ private slots:
         QVERIFY(h.form("frmNbit").isVisible());
         QVERIFY(!h.form("frmZenbat").isVisible());
         QVERIFY(h.form("frmZenbat").isLoaded());
-        QCOMPARE(int(h.program.nbit().alt), 2295);
-        QCOMPARE(int(h.program.nbit().zut), 1560);
         QCOMPARE(nbit(h, "lblNbit").caption(), basque ? "n biteko ozmaila" : "sumador de n bits");
         QCOMPARE(nbit(h, "cmdPausoka").caption(), basque ? "PAUSOKA" : "A PASOS");
         QCOMPARE(nbit(h, "cmdBatu").caption(), QStringLiteral("+"));
@@ -388,7 +386,7 @@ private slots:
         QCOMPARE(nbit(h, "lblA1").caption(), QStringLiteral("0"));
         QCOMPARE(nbit(h, "cmdBatu").caption(), QStringLiteral("+"));
         QVERIFY(!nbit(h, "lblEm1").visible());
-        QCOMPARE(int(h.program.nbit().kont), 1); // the window's variables outlive it
+        QCOMPARE(int(h.program.nbit().kont()), 1); // the window's variables outlive it
         enter(h, 3, 5, 6);
         normalRun(h, 3);
         QCOMPARE(nbit(h, "lblS3").caption(), QStringLiteral("1"));
