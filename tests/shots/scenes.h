@@ -10,9 +10,15 @@ struct Scene {
     QString name;
     std::function<void(Harness &)> reach;
     QSize screen; // when set, the program's screen; the shot's size is the host area
+    // One of the many states of a run walked step by step: rendered by the
+    // screenshot tool, passed over by the tests that go through every screen.
+    bool runStep = false;
 };
 
 QList<Scene> &scenes();
+
+// The program's shown windows, the lowest first.
+QList<Form *> shownForms(const Harness &h);
 
 struct SceneRegistration {
     SceneRegistration(const QString &name, std::function<void(Harness &)> reach,

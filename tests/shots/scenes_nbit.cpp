@@ -1,22 +1,9 @@
 // The n-bit trainer at several widths, before and after a run, its timing chart
 // and one stage opened in the one-bit trainer, in both languages.
 
-#include "scenes.h"
-
-#include "nbit/stagemap.h"
+#include "sceneSteps.h"
 
 namespace {
-
-// Sets the operand bits of two values, bit 0 being the least significant.
-void enter(Harness &h, int width, int a, int b) {
-    for (int j = 0; j < width; ++j) {
-        const int block = nbit::blockOf(width, j);
-        if ((a >> j) & 1)
-            h.click("frmNbit", QStringLiteral("lblA%1").arg(block));
-        if ((b >> j) & 1)
-            h.click("frmNbit", QStringLiteral("lblB%1").arg(block));
-    }
-}
 
 void run(Harness &h) {
     h.click("frmNbit", "cmdBatu");
@@ -40,7 +27,7 @@ const bool registered = [] {
                 QStringLiteral("nbit-%1bit-%2-").arg(e.width).arg(basque ? "eu" : "es");
             const auto before = [e, basque](Harness &h) {
                 h.toNbit(e.width, basque);
-                enter(h, e.width, e.a, e.b);
+                enterOperands(h, e.width, e.a, e.b);
             };
             scene(prefix + "before", before);
             scene(prefix + "after", [before](Harness &h) {
@@ -50,13 +37,13 @@ const bool registered = [] {
         }
     scene("nbit-8bit-eu-chart", [](Harness &h) {
         h.toNbit(8, true);
-        enter(h, 8, 181, 110);
+        enterOperands(h, 8, 181, 110);
         run(h);
         h.click("frmNbit", "lblBat");
     });
     scene("nbit-8bit-es-running", [](Harness &h) {
         h.toNbit(8, false);
-        enter(h, 8, 255, 1);
+        enterOperands(h, 8, 255, 1);
         h.click("frmNbit", "cmdBatu");
         for (int i = 0; i < 7; ++i)
             h.ctl("frmNbit", "Timer1").tick();
@@ -65,7 +52,7 @@ const bool registered = [] {
     for (bool basque : {true, false})
         scene(QStringLiteral("nbit-8bit-%1-stage").arg(basque ? "eu" : "es"), [basque](Harness &h) {
             h.toNbit(8, basque);
-            enter(h, 8, 181, 110);
+            enterOperands(h, 8, 181, 110);
             run(h);
             h.click("frmNbit", "lblBatura4"); // bit 5: A 1, B 1, carry-in 1
         });

@@ -1,15 +1,11 @@
-#include "scenes.h"
+#include "sceneSteps.h"
 
 // The one-bit trainer with A 1, B 0 and carry-in 1: before a run, after the
 // step that shows the second gates' outputs, and after the whole run.
 namespace {
 
-// Accepting the start-up notice switches the fake display to 1024 by 768;
-// give the shot its size back, as the virtual display keeps the real screen.
 void onScreen(Harness &h, bool basque, int ticks, bool run) {
-    const QRect host = h.display.hostArea();
-    h.toOneBit(basque);
-    h.display.setHostArea(host);
+    toOneBitOnScreen(h, basque);
     for (const char *input : {"lblA0", "lblC0"})
         h.click("frmBitbat", input);
     if (run)

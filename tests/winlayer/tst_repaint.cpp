@@ -290,15 +290,17 @@ private slots:
                  w->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
-    // Every control of every screen in every state the screenshots show.
+    // Every control of every screen in every state the screenshots show, but
+    // for the states of a run walked step by step: too many to go through here.
     void everyControlPaintsInsideItsPixels_data() {
         QTest::addColumn<int>("scene");
         QTest::addColumn<QSize>("host");
         for (const QSize host : {QSize(1024, 768), QSize(1920, 1080)})
             for (int i = 0; i < scenes().size(); ++i)
-                QTest::addRow("%s at %dx%d", qPrintable(scenes().at(i).name), host.width(),
-                              host.height())
-                    << i << host;
+                if (!scenes().at(i).runStep)
+                    QTest::addRow("%s at %dx%d", qPrintable(scenes().at(i).name), host.width(),
+                                  host.height())
+                        << i << host;
     }
     void everyControlPaintsInsideItsPixels() {
         QFETCH(int, scene);
