@@ -1,8 +1,9 @@
 // Renders every scene to PNG, as a student would see the screen:
 //   ozmaila-shots OUTDIR [WIDTHxHEIGHT[@RATIO] ...] [--only TEXT] [--jobs N]
-// Default sizes: 1024x768 and 1920x1080.  Beside the shots of the first size,
-// what a screen reader finds on the screen (SCENE.spoken.txt) and what the
-// program announced on the way there (SCENE.announced.txt).
+// Default sizes: 1024x768 and 1920x1080.  Beside each shot, what the program
+// announced to a screen reader on the way there (SCENE-SIZE.announced.txt),
+// and once for each scene what a screen reader then finds on the screen
+// (SCENE.spoken.txt).
 //
 // Each scene is rendered at each size by a process of its own, N at a time
 // (by default one for each processor): a process keeps some of what it drew
@@ -65,14 +66,14 @@ int renderOne(const QStringList &args) {
     if (!screen(h, ratio).save(file))
         return 1;
     qInfo("%s", qPrintable(file));
-    if (!args.contains("--spoken"))
-        return 0;
     afterHandler(); // the news is told once the last handler is done
+    // The way there depends on the size (the notice shows on other screens),
+    // what the screen reader finds at the end does not.
     const QString base = QStringLiteral("%1/%2").arg(out, name);
-    return write(base + ".spoken.txt", spokenWindows(h)) &&
-                   write(base + ".announced.txt", takeAnnouncements())
-               ? 0
-               : 1;
+    const bool written =
+        write(QStringLiteral("%1-%2.announced.txt").arg(base, sizeArg), takeAnnouncements()) &&
+        (!args.contains("--spoken") || write(base + ".spoken.txt", spokenWindows(h)));
+    return written ? 0 : 1;
 }
 
 // Runs the tool once for each list of arguments, `jobs` at a time; returns
