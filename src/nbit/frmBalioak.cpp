@@ -30,10 +30,15 @@ frmBalioak::frmBalioak(Navigation &navigation, FormHost &host, RippleRun &run)
         else
             load();
     });
-    connect(&ripple, &RippleRun::chartOpened, this, [this] { show(); });
-    // The clear's reset shows the chart for a moment and puts it away.
+    // Opened, the chart shows and then takes its rows; the clear's reset shows
+    // it for a moment with its rows reset and puts it away.
+    connect(&ripple, &RippleRun::chartOpened, this, [this] {
+        show();
+        showRows();
+    });
     connect(&ripple, &RippleRun::chartClosed, this, [this] {
         show();
+        showRows();
         hide();
     });
 }
@@ -103,21 +108,19 @@ Words frmBalioak::title() const {
 }
 
 SpokenGrid frmBalioak::spokenGrid() const {
-    const auto caption = [this](const char *array, int k) {
-        const Control *c = find(item(array, k));
-        return c && c->visible() ? c->caption() : QString();
-    };
     const int width = ripple.width();
     SpokenGrid grid{title().in(basque()), {Words{"Denbora", "Tiempo"}.in(basque())}, {}, -1};
     for (const char *part : {"S", "C"})
         for (int i = 0; i < width; ++i)
             grid.columns << part + QString::number(i);
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    // A row is shown while its time is.
-    for (int k = 1; k <= width && !caption("lb", k).isEmpty(); ++k) {
-        QStringList row{caption("lb", k)};
-        for (const char *cells : {"lbl", "lblC"}) {
-            QStringList digits = caption(cells, k).split(space, Qt::SkipEmptyParts);
+    // A row is told while its time shows.
+    for (int k = 1; k <= width; ++k) {
+        if (const Control *time = find(item("lb", k)); !time || !time->visible())
+            break;
+        QStringList row{QString::number(2 * k)};
+        for (const QString &cells : {ripple.chartSums(k), ripple.chartCarries(k)}) {
+            QStringList digits = cells.split(space, Qt::SkipEmptyParts);
             digits.resize(width);
             row << digits;
         }

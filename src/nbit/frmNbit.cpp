@@ -2,27 +2,48 @@
 
 #include "nbitNames.h"
 
+#include "model/rippleRun.h"
+
 using namespace nbit;
 
 frmNbit::frmNbit(Navigation &navigation, FormHost &host)
     : FullScreenForm(navigation, host, QStringLiteral("frmNbit")),
       model(std::make_unique<RippleRun>()), ripple(*model) {
     for (int b = 1; b <= nbit::blocks; ++b) {
-        for (const OperandBits &operand : operandBits)
-            onClick(named(QLatin1String(operand.base), b),
-                    [this, b, o = operand.operand] { ripple.toggleBit(o, b); });
+        for (const OperandBits &operand : operandBitsInBlock)
+            onClick(named(QLatin1String(operand.base), b), [this, b, o = operand.operand] {
+                if (ripple.toggleBit(o, b)) {
+                    showBits(b);
+                    showReadouts();
+                }
+            });
         onClick(named("lblBatura", b), [this, b] { blockClicked(b); });
     }
     onClick(QStringLiteral("cmdBatu"), [this] { ripple.pressAdd(); });
-    onClick(QStringLiteral("cmdPausoka"), [this] { ripple.pressMode(); });
+    onClick(QStringLiteral("cmdPausoka"), [this] {
+        if (ripple.pressMode()) {
+            showMode();
+            showRunButton();
+        }
+    });
     onTick(QStringLiteral("Timer1"), [this] { ripple.tick(); });
     onClick(QStringLiteral("lblBat"), [this] { ripple.openChart(); });
     onClick(QStringLiteral("imgAurr"), [this] { this->navigation().backToMenu(*this); });
     onClick(QStringLiteral("imgEtxe"), [this] { this->navigation().home(*this); });
     // The run is shown while the screen is loaded; a load shows it afresh.
-    connect(model.get(), &RippleRun::changed, this, [this] {
+    // The end of a run is shown with its last step, the clear with what it
+    // clears.
+    connect(model.get(), &RippleRun::phaseChanged, this, [this] {
+        if (isLoaded() && ripple.phase() == RippleRun::Phase::Running)
+            showStarted();
+    });
+    connect(model.get(), &RippleRun::stepped, this, [this](int kont) {
         if (isLoaded())
-            showRun();
+            showStep(kont);
+    });
+    connect(model.get(), &RippleRun::cleared, this, [this] {
+        if (isLoaded())
+            showCleared();
     });
     connect(model.get(), &RippleRun::beeped, this, [this] { this->navigation().beep(); });
 }

@@ -10,6 +10,7 @@
 // chart and into one stage in the one-bit trainer.
 
 #include "screens/fullScreenForm.h"
+#include "screens/runButton.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,7 +50,6 @@ protected:
     const SpokenRows &spokenRows() const override;
     int spokenIndex(const QString &control, int number) const override;
     QString spokenNews() const override;
-    RunAction runAction() const override;
 
 private:
     struct TextRow {
@@ -61,16 +61,35 @@ private:
     // The width the screen was last opened at; 0 before the first.
     int width() const { return chosenWidth; }
     void blockClicked(int block);
+    RunAction runAction() const;
+
     // What the width shows and hides.
     void showWidth();
-    // Every control that follows the run: operands and readouts, buttons,
-    // icons and timer, blocks, wires, carries and the result row.
-    void showRun();
-    void showOperands();
-    void showButtons();
-    void showStages();
-    void showWires();
+    // Each part of the screen as the run has it.  A change shows the parts it
+    // touches in the order a screen reader has always heard of them.
+    void showMode();
+    void showRunButton();
+    void showAddEnabled();
+    void showSigns();
+    void showIcons();
+    void showTimer();
+    void showBits(int block);
+    void showReadouts();
+    void showBlock(int block);
+    // What a digit of the result row ("lblS0", "lblC1", "lblOv") shows.
+    QString digitText(const QString &digit) const;
+    void showDigit(const QString &digit);
+    void showOverflowDigit();
     void showResultRow();
+    void showCarry(const QString &label);
+    void showCarries();
+    void showWires();
+    void showTime();
+    // What a start, a step (and the end of a run with it) and the clear change.
+    void showStarted();
+    void showStep(int kont);
+    void showEnded();
+    void showCleared();
 
     // Held by pointer: this header then brings no stage map names into the
     // files that include it.

@@ -5,6 +5,8 @@
 
 #include "nbitNames.h"
 
+#include "model/rippleRun.h"
+
 #include "stagemap.h"
 #include "winlayer/keptValues.h"
 #include "winlayer/laidOutText.h"
@@ -406,7 +408,7 @@ void frmNbit::Form_Load() {
     if (width() == 0)
         return;
     showWidth();
-    ripple.load(width());
+    ripple.load(width()); // shown as a clear shows it
 }
 
 void frmNbit::showWidth() {

@@ -1,11 +1,13 @@
 // The n-bit trainer's run as the screen shows it: the buttons, the operands and
 // readouts, the blocks, wires and carries each stage lights, and the result
-// row, all following from the ripple run model.
+// row, all following from the ripple run model.  Each change shows the parts
+// it touches in the order a screen reader has always heard of them.
 
 #include "frmNbit.h"
 
 #include "nbitNames.h"
 
+#include "model/rippleRun.h"
 #include "stagemap.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
@@ -24,6 +26,18 @@ QString modeButtonCaption(RippleRun::Mode mode, bool basque) {
                                                : Words{"PAUSOKA", "A PASOS"}.in(basque);
 }
 
+// A value label shown with its value, or hidden and back at "0": the caption
+// changes only while the label is hidden, so a screen reader hears of it once.
+void showValue(Control &label, bool shown, const QString &value) {
+    if (shown) {
+        label.setCaption(value);
+        label.setVisible(true);
+    } else {
+        label.setVisible(false);
+        label.setCaption(QStringLiteral("0"));
+    }
+}
+
 } // namespace
 
 RunAction frmNbit::runAction() const {
@@ -32,80 +46,125 @@ RunAction frmNbit::runAction() const {
     return ripple.mode() == RippleRun::Mode::StepByStep ? RunAction::Resume : RunAction::Add;
 }
 
-void frmNbit::showRun() {
-    showButtons();
-    showOperands();
-    showStages();
-    showWires();
-    showResultRow();
-}
-
-// A normal run leaves the add button disabled until its end; no run leaves
-// the icons or the mode button to be pressed.
-void frmNbit::showButtons() {
-    const bool running = ripple.phase() == RippleRun::Phase::Running;
+// No run leaves the mode to be switched.
+void frmNbit::showMode() {
     Control &mode = ctl(QStringLiteral("cmdPausoka"));
     mode.setCaption(modeButtonCaption(ripple.mode(), basque()));
     mode.setEnabled(ripple.phase() == RippleRun::Phase::Ready);
-    Control &batu = ctl(QStringLiteral("cmdBatu"));
-    showRunButton(batu, runAction(), basque());
-    batu.setEnabled(!ripple.ticking());
+}
+
+void frmNbit::showRunButton() {
+    ::showRunButton(ctl(QStringLiteral("cmdBatu")), runAction(), basque());
+}
+
+// A normal run leaves the add button to the timer until its end.
+void frmNbit::showAddEnabled() {
+    ctl(QStringLiteral("cmdBatu")).setEnabled(!ripple.ticking());
+}
+
+void frmNbit::showSigns() {
     for (const QString &sign : workSigns)
-        ctl(sign).setVisible(running);
+        ctl(sign).setVisible(ripple.phase() == RippleRun::Phase::Running);
+}
+
+void frmNbit::showIcons() {
     for (const QString &icon : icons)
-        ctl(icon).setVisible(!running);
+        ctl(icon).setVisible(ripple.phase() != RippleRun::Phase::Running);
+}
+
+void frmNbit::showTimer() {
     ctl(QStringLiteral("Timer1")).setInterval(ripple.ticking() ? RippleRun::tickInterval : 0);
 }
 
-// An operand bit of 1 has a border; the sum is blue with the word OVERFLOW
-// beside it when it is more than the width holds.
-void frmNbit::showOperands() {
+// An operand bit of 1 has a border.
+void frmNbit::showBits(int block) {
+    for (const OperandBits &operand : operandBitsInBlock) {
+        Control &bit = ctl(named(QLatin1String(operand.base), block));
+        const int16_t value = ripple.bit(operand.operand, block);
+        bit.setEnabled(ripple.bitsEnabled());
+        bit.setCaption(num::text(value));
+        bit.setBorderStyle(value != 0 ? 1 : 0);
+    }
+}
+
+// The sum is blue with the word OVERFLOW beside it when it is more than the
+// width holds.
+void frmNbit::showReadouts() {
     using Operand = RippleRun::Operand;
-    for (int b = 1; b <= nbit::blocks; ++b)
-        for (const OperandBits &operand : operandBits) {
-            Control &bit = ctl(named(QLatin1String(operand.base), b));
-            const int16_t value = ripple.bit(operand.operand, b);
-            bit.setCaption(num::text(value));
-            bit.setBorderStyle(value != 0 ? 1 : 0);
-            bit.setEnabled(ripple.bitsEnabled());
-        }
     ctl(QStringLiteral("lblHamartarA")).setCaption(num::text(ripple.value(Operand::A)));
     ctl(QStringLiteral("lblHamartarB")).setCaption(num::text(ripple.value(Operand::B)));
     Control &sum = ctl(QStringLiteral("lblHamartarS"));
     sum.setCaption(num::text(ripple.sum()));
-    sum.setForeColor(qbColor(ripple.overflow() ? 9 : 13));
     ctl(QStringLiteral("lblOverflow")).setVisible(ripple.overflow());
+    sum.setForeColor(qbColor(ripple.overflow() ? 9 : 13));
 }
 
-// A block hides while its stage works and comes back lit with its sum; the
-// carry it gives shows beside the wire it takes, light blue for a carry of 1
-// out of the adder.
-void frmNbit::showStages() {
+// A block hides while its stage works and comes back lit with its sum.
+void frmNbit::showBlock(int block) {
+    const RippleRun::BlockLook look = ripple.blockLook(block);
+    const auto stage = ripple.stageOfBlock(block);
+    const bool lit = look == RippleRun::BlockLook::Lit;
+    const QString sum = lit ? num::text(stage->sum) : QString();
+    Control &label = ctl(named("lblBatura", block)), &shape = ctl(named("shpBatura", block));
+    const bool shown = stage && look != RippleRun::BlockLook::Hidden;
+    label.setVisible(shown);
+    shape.setVisible(shown);
+    shape.setBorderColor(qbColor(lit ? 9 : 0));
+    shape.setBorderWidth(lit ? 6 : 4);
+    label.setCaption(lit ? blockPrefix(stage->bit) + sum : blockCaption);
+    ctl(named("lblBatura", block) + '0').setCaption(lit ? sumPrefix(stage->bit) + sum : QString());
+    label.setForeColor(qbColor(lit ? 12 : 0));
+    label.setEnabled(ripple.blocksEnabled());
+}
+
+// The digit after the sums takes the carry out of the adder, in blue; at 8
+// bits the overflow digit does.
+QString frmNbit::digitText(const QString &digit) const {
     const int w = ripple.width();
-    for (int b = 1; b <= nbit::blocks; ++b) {
-        const RippleRun::BlockLook look = ripple.blockLook(b);
-        const auto stage = ripple.stageOfBlock(b);
-        const bool lit = look == RippleRun::BlockLook::Lit;
-        const QString sum = lit ? num::text(stage->sum) : QString();
-        Control &label = ctl(named("lblBatura", b)), &shape = ctl(named("shpBatura", b));
-        label.setVisible(stage && look != RippleRun::BlockLook::Hidden);
-        shape.setVisible(label.visible());
-        label.setEnabled(ripple.blocksEnabled());
-        label.setCaption(lit ? blockPrefix(stage->bit) + sum : blockCaption);
-        label.setForeColor(qbColor(lit ? 12 : 0));
-        shape.setBorderColor(qbColor(lit ? 9 : 0));
-        shape.setBorderWidth(lit ? 6 : 4);
-        ctl(named("lblBatura", b) + '0').setCaption(lit ? sumPrefix(stage->bit) + sum : QString());
-    }
-    const QString carryOut = routeOf(w, blockOf(w, w - 1)).label;
+    if (digit == QLatin1String("lblOv"))
+        return w == nbit::maxWidth ? ripple.resultCarry(w) : QString();
+    const int n = digit.mid(4).toInt();
+    if (digit.startsWith(QLatin1String("lblC")))
+        return n <= w ? ripple.resultCarry(n) : QString();
+    return n < w ? ripple.resultSum(n) : n == w ? ripple.resultCarry(w) : QString();
+}
+
+void frmNbit::showDigit(const QString &digit) {
+    ctl(digit).setCaption(digitText(digit));
+}
+
+void frmNbit::showOverflowDigit() {
+    const int w = ripple.width();
+    showDigit(overflowDigit(w));
+    if (w < nbit::maxWidth)
+        ctl(overflowDigit(w)).setForeColor(qbColor(ripple.stage(w).computed ? 9 : 13));
+}
+
+void frmNbit::showResultRow() {
+    const QString out = overflowDigit(ripple.width());
+    for (const QString &digit : resultDigits())
+        digit == out ? showOverflowDigit() : showDigit(digit);
+}
+
+// A carry shows beside the wire it takes, light blue for a carry of 1 out of
+// the adder.
+void frmNbit::showCarry(const QString &label) {
+    const int w = ripple.width();
     for (const CarryRoute &route : carryRoutes()) {
+        if (route.label != label)
+            continue;
         const auto stage = ripple.stageOfBlock(route.from);
         const bool given = stage && stage->computed && route.to == carryDestination(w, route.from);
-        Control &carry = ctl(route.label);
-        carry.setVisible(given);
-        carry.setCaption(num::text(given ? stage->carry : 0));
-        carry.setForeColor(route.label == carryOut && ripple.carryOutMarked() ? qbColor(9) : red);
+        Control &carry = ctl(label);
+        showValue(carry, given, given ? num::text(stage->carry) : QString());
+        const bool out = label == routeOf(w, blockOf(w, w - 1)).label;
+        carry.setForeColor(out && ripple.carryOutMarked() ? qbColor(9) : red);
     }
+}
+
+void frmNbit::showCarries() {
+    for (const QString &label : carryLabels())
+        showCarry(label);
 }
 
 // Step 0 lights every operand wire, whatever its bit, the carry-in wire of the
@@ -139,18 +198,70 @@ void frmNbit::showWires() {
         }
 }
 
-// The time, the sum digits, the carries and, in the digit after the sums (the
-// overflow digit at 8 bits), the carry out of the adder, blue below 8 bits.
-void frmNbit::showResultRow() {
-    const int w = ripple.width();
+void frmNbit::showTime() {
     ctl(QStringLiteral("lblDenb")).setCaption(num::text(ripple.timeShown()));
-    for (int j = 0; j < nbit::blocks; ++j)
-        if (j != w)
-            ctl(named("lblS", j)).setCaption(j < w ? ripple.resultSum(j) : QString());
-    for (int k = 1; k <= nbit::blocks; ++k)
-        ctl(named("lblC", k)).setCaption(k <= w ? ripple.resultCarry(k) : QString());
-    Control &out = ctl(overflowDigit(w));
-    out.setCaption(ripple.resultCarry(w));
-    if (w < nbit::maxWidth)
-        out.setForeColor(qbColor(ripple.stage(w).computed ? 9 : 13));
+}
+
+void frmNbit::showStarted() {
+    showMode();
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBlock(b);
+    showIcons();
+    showAddEnabled();
+    showTimer();
+    showSigns();
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBits(b);
+}
+
+// Step 0 lights the input wires; stage k hides its block at step 2k - 1 and
+// at step 2k shows it lit, its digits, its wires and its carry.
+void frmNbit::showStep(int kont) {
+    const int w = ripple.width();
+    if (kont == 0) {
+        showWires();
+    } else if (kont <= 2 * w) {
+        const int stage = (kont + 1) / 2, block = blockOf(w, stage - 1);
+        showBlock(block);
+        if (kont % 2 == 0) {
+            showDigit(named("lblS", stage - 1));
+            showDigit(named("lblC", stage));
+            showWires();
+            showCarry(routeOf(w, block).label);
+            if (stage == w)
+                showOverflowDigit();
+        }
+    }
+    if (ripple.phase() == RippleRun::Phase::Done)
+        showEnded();
+    showTime();
+}
+
+void frmNbit::showEnded() {
+    showRunButton();
+    showSigns();
+    showAddEnabled();
+    showIcons();
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBlock(b);
+    showTimer();
+}
+
+// A load shows every part this way.
+void frmNbit::showCleared() {
+    showMode();
+    showTime();
+    showResultRow();
+    showReadouts();
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBits(b);
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBlock(b);
+    showCarries();
+    showWires();
+    showRunButton();
+    showAddEnabled();
+    showIcons();
+    showSigns();
+    showTimer();
 }

@@ -7,6 +7,8 @@
 
 #include "nbitNames.h"
 
+#include "model/rippleRun.h"
+
 #include "stagemap.h"
 #include "winlayer/numbers.h"
 
@@ -78,7 +80,7 @@ Spoken frmNbit::spoken(const Control &c) const {
         return FullScreenForm::spoken(c);
     for (const nbit::ResultHeading &h : nbit::resultHeadings(width()))
         if (h.digit == c.name()) {
-            const QString value = c.caption().simplified();
+            const QString value = digitText(c.name());
             return {QAccessible::StaticText, value.isEmpty() ? h.text : h.text + ": " + value,
                     value};
         }

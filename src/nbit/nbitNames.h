@@ -12,13 +12,14 @@ inline QString named(const QString &base, int k) {
     return base + QString::number(k);
 }
 
-// The operand bits of a block: "lblA1", "lblB1".
+// The operand bits of a block, "lblB1" and "lblA1", in the order a clear
+// goes through them.
 struct OperandBits {
     RippleRun::Operand operand;
     const char *base;
 };
-inline constexpr OperandBits operandBits[] = {{RippleRun::Operand::A, "lblA"},
-                                              {RippleRun::Operand::B, "lblB"}};
+inline constexpr OperandBits operandBitsInBlock[] = {{RippleRun::Operand::B, "lblB"},
+                                                     {RippleRun::Operand::A, "lblA"}};
 
 inline const QString blockCaption = QStringLiteral("       FA");
 inline const QStringList icons{"imgEtxe", "imgAurr", "imgBukatu"};

@@ -7,6 +7,7 @@
 #include "model/oneBitRun.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace circuit {
 
@@ -24,6 +25,12 @@ struct InputPlace {
 inline constexpr InputPlace inputs[] = {{"lblB0", 4080, 2280, OneBitRun::Input::B},
                                         {"lblA0", 5760, 2280, OneBitRun::Input::A},
                                         {"lblC0", 8400, 5280, OneBitRun::Input::CarryIn}};
+inline const InputPlace &inputPlace(OneBitRun::Input input) {
+    for (const InputPlace &in : inputs)
+        if (in.input == input)
+            return in;
+    throw std::logic_error("no such input");
+}
 
 // Letters beside the inputs and outputs.
 struct Letter {

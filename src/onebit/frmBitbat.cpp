@@ -80,13 +80,21 @@ frmBitbat::frmBitbat(Navigation &navigation, FormHost &host)
     onClick(QStringLiteral("imgAurr"), [this] { this->navigation().backToMenu(*this); });
     onClick(QStringLiteral("imgAurr2"), [this] { unload(); });
     // The run is shown while the screen is loaded; a load shows it afresh.
-    connect(&oneBit, &OneBitRun::changed, this, [this] {
+    connect(&oneBit, &OneBitRun::inputsChanged, this, [this] {
         if (isLoaded())
-            showRun();
+            showInputs();
+    });
+    connect(&oneBit, &OneBitRun::phaseChanged, this, [this] {
+        if (!isLoaded())
+            return;
+        if (oneBit.phase() == OneBitRun::Phase::Ready)
+            showCleared();
+        else if (oneBit.phase() != OneBitRun::Phase::Done) // shown with the last step
+            showUnderWay();
     });
     connect(&oneBit, &OneBitRun::stepped, this, [this](int step) {
         if (isLoaded())
-            drawStep(step);
+            showStep(step);
     });
     connect(&oneBit, &OneBitRun::beeped, this, [this] { this->navigation().beep(); });
 }
@@ -94,6 +102,7 @@ frmBitbat::frmBitbat(Navigation &navigation, FormHost &host)
 void frmBitbat::openAsStage(int16_t a, int16_t b, int16_t carryIn) {
     show();
     oneBit.openAsStage(a, b, carryIn);
+    showStage();
 }
 
 void frmBitbat::closedFromOutside() {
@@ -177,7 +186,7 @@ void frmBitbat::Form_Load() {
         ctl(QStringLiteral("lblBitbat1")).setCaption(QStringLiteral("sumador de un bit"));
         ctl(QStringLiteral("lblEgia1")).setCaption(QStringLiteral("tabla de casos"));
     }
-    oneBit.reset();
+    oneBit.reset(); // shown as a clear shows it
 }
 
 SpokenGrid frmBitbat::spokenGrid() const {

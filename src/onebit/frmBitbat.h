@@ -13,6 +13,7 @@
 
 #include "model/oneBitRun.h"
 #include "screens/fullScreenForm.h"
+#include "screens/runButton.h"
 
 #include <cstdint>
 
@@ -42,14 +43,26 @@ protected:
     Words windowName() const override;
     const SpokenRows &spokenRows() const override;
     QString spokenNews() const override;
-    RunAction runAction() const override;
 
 private:
-    void Timer1_Timer();
-    // Every control that follows the run: inputs, marker, gates, outputs,
-    // run button, work signs, icons and timer.
-    void showRun();
-    void drawStep(int step);
+    RunAction runAction() const;
+    // Each part of the screen as the run has it.  A change shows the parts it
+    // touches in the order a screen reader has always heard of them.
+    void showInputs();
+    void showGates();
+    void showOutputs();
+    void showRunButton();
+    void showSigns();
+    void showNavigation();
+    void showReturn();
+    void showTimer();
+    // What a start, a pause or a resume, a step, the end of a run, the clear
+    // and a stage opened change.
+    void showUnderWay();
+    void showStep(int step);
+    void showEnded();
+    void showCleared();
+    void showStage();
 
     OneBitRun oneBit;
 };

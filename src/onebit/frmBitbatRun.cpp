@@ -1,6 +1,7 @@
-// The one-bit trainer's run as the screen shows it: everything follows from
-// the run model's phase and the steps performed, and each step draws its red
-// segments over the wires.
+// The one-bit trainer's run as the screen shows it: every part follows from the
+// run model's phase and the steps performed, each step draws its red segments
+// over the wires, and each change shows the parts it touches in the order a
+// screen reader has always heard of them.
 
 #include "frmBitbat.h"
 
@@ -12,9 +13,30 @@
 using namespace circuit;
 
 namespace {
+
 QString str(const char *s) {
     return QString::fromLatin1(s);
 }
+
+// A value shown with its label, or hidden and back at 0: the caption changes
+// only while the label is hidden, so a screen reader hears of it once.
+void showValue(Control &label, bool shown, int16_t value) {
+    if (shown) {
+        label.setCaption(num::text(value));
+        label.setVisible(true);
+    } else {
+        label.setVisible(false);
+        label.setCaption(num::text(0));
+    }
+}
+
+// Locked inputs, a stage's, are shown in the order A, B, carry-in; the others
+// in the circuit's.
+constexpr OneBitRun::Input lockedOrder[] = {OneBitRun::Input::A, OneBitRun::Input::B,
+                                            OneBitRun::Input::CarryIn};
+constexpr OneBitRun::Input circuitOrder[] = {OneBitRun::Input::B, OneBitRun::Input::A,
+                                             OneBitRun::Input::CarryIn};
+
 } // namespace
 
 RunAction frmBitbat::runAction() const {
@@ -31,54 +53,121 @@ RunAction frmBitbat::runAction() const {
     return RunAction::Add;
 }
 
-void frmBitbat::drawStep(int step) {
+// An input of 1 has a border when a click set it; the marker stands on the
+// truth-table row of the inputs.  Inputs are unlocked before their values
+// change and locked after.
+void frmBitbat::showInputs() {
+    const bool enabled = oneBit.inputsEnabled();
+    const auto lock = [&] {
+        for (const InputPlace &in : inputs)
+            ctl(str(in.name)).setEnabled(enabled);
+    };
+    if (enabled)
+        lock();
+    for (OneBitRun::Input input : enabled ? circuitOrder : lockedOrder) {
+        Control &bit = ctl(str(inputPlace(input).name));
+        bit.setCaption(num::text(oneBit.input(input)));
+        bit.setBorderStyle(oneBit.framed(input) ? 1 : 0);
+    }
+    if (!enabled)
+        lock();
+    ctl(QStringLiteral("imgZirk"))
+        .setTop(ctl(QStringLiteral("lblTaula3")).top() + rowPitch * oneBit.markedRow());
+}
+
+// A gate shows its output and its frame from its step on, and its picture
+// blinks off for the step before.
+void frmBitbat::showGates() {
+    const FullAdderOutputs out = oneBit.outputs();
+    for (const GatePlace &g : gates) {
+        const bool shown = oneBit.gateShown(g.gate);
+        showValue(ctl(str(g.output)), shown, out.gate(g.gate));
+        ctl(str(g.frame)).setVisible(shown);
+        ctl(str(g.picture)).setVisible(!oneBit.gateBlinking(g.gate));
+    }
+}
+
+void frmBitbat::showOutputs() {
+    const FullAdderOutputs out = oneBit.outputs();
+    for (const Output &o : outputs) {
+        const bool shown = oneBit.performed(o.step);
+        ctl(str(o.ring)).setVisible(shown);
+        showValue(ctl(str(o.value)), shown, out.gate(o.from));
+    }
+}
+
+void frmBitbat::showRunButton() {
+    ::showRunButton(ctl(QStringLiteral("cmdBatu")), runAction(), basque());
+}
+
+void frmBitbat::showSigns() {
+    const bool underWay =
+        oneBit.phase() == OneBitRun::Phase::Running || oneBit.phase() == OneBitRun::Phase::Paused;
+    for (const Placed &sign : workSigns)
+        ctl(str(sign.name)).setVisible(underWay);
+}
+
+void frmBitbat::showNavigation() {
+    for (const char *icon : navigationIcons)
+        ctl(str(icon)).setVisible(oneBit.navigationShown());
+}
+
+void frmBitbat::showReturn() {
+    ctl(QStringLiteral("imgAurr2")).setVisible(oneBit.returnShown());
+}
+
+// The timer ticks while a run goes on, suspended while it is paused.
+void frmBitbat::showTimer() {
+    const OneBitRun::Phase phase = oneBit.phase();
+    Control &timer = ctl(QStringLiteral("Timer1"));
+    const bool underWay = phase == OneBitRun::Phase::Running || phase == OneBitRun::Phase::Paused;
+    timer.setInterval(underWay ? OneBitRun::tickInterval : 0);
+    timer.setEnabled(phase != OneBitRun::Phase::Paused);
+}
+
+void frmBitbat::showUnderWay() {
+    showReturn();
+    showTimer();
+    showSigns();
+    showInputs();
+    showNavigation();
+    showRunButton();
+}
+
+void frmBitbat::showStep(int step) {
     setDrawWidth(4);
     setDrawColor(qbColor(12));
     for (const Segment &s : segments)
         if (s.step == step)
             drawLine(s.x1, s.y1, s.x2, s.y2);
+    showGates();
+    showOutputs();
+    if (oneBit.phase() == OneBitRun::Phase::Done)
+        showEnded();
 }
 
-void frmBitbat::showRun() {
-    using Phase = OneBitRun::Phase;
-    const Phase phase = oneBit.phase();
-    const bool underWay = phase == Phase::Running || phase == Phase::Paused;
-    // The clear wipes what the run drew.
-    if (phase == Phase::Ready && !drawing().isEmpty())
-        Refresh();
-    for (const InputPlace &in : inputs) {
-        Control &bit = ctl(str(in.name));
-        bit.setCaption(num::text(oneBit.input(in.input)));
-        bit.setBorderStyle(oneBit.framed(in.input) ? 1 : 0);
-        bit.setEnabled(oneBit.inputsEnabled());
-    }
-    ctl(QStringLiteral("imgZirk"))
-        .setTop(ctl(QStringLiteral("lblTaula3")).top() + rowPitch * oneBit.markedRow());
+void frmBitbat::showEnded() {
+    showRunButton();
+    showSigns();
+    showTimer();
+    showReturn();
+    showNavigation();
+}
 
-    const FullAdderOutputs out = oneBit.outputs();
-    for (const GatePlace &g : gates) {
-        const bool shown = oneBit.gateShown(g.gate);
-        ctl(str(g.picture)).setVisible(!oneBit.gateBlinking(g.gate));
-        ctl(str(g.frame)).setVisible(shown);
-        Control &value = ctl(str(g.output));
-        value.setCaption(num::text(shown ? out.gate(g.gate) : 0));
-        value.setVisible(shown);
-    }
-    for (const Output &o : outputs) {
-        const bool shown = oneBit.performed(o.step);
-        ctl(str(o.ring)).setVisible(shown);
-        Control &value = ctl(str(o.value));
-        value.setCaption(num::text(shown ? out.gate(o.from) : 0));
-        value.setVisible(shown);
-    }
+// The clear wipes what the run drew.  A load shows every part this way.
+void frmBitbat::showCleared() {
+    Refresh();
+    showInputs();
+    showOutputs();
+    showGates();
+    showRunButton();
+    showSigns();
+    showNavigation();
+    showReturn();
+    showTimer();
+}
 
-    showRunButton(ctl(QStringLiteral("cmdBatu")), runAction(), basque());
-    for (const Placed &sign : workSigns)
-        ctl(str(sign.name)).setVisible(underWay);
-    for (const char *icon : navigationIcons)
-        ctl(str(icon)).setVisible(oneBit.navigationShown());
-    ctl(QStringLiteral("imgAurr2")).setVisible(oneBit.returnShown());
-    Control &timer = ctl(QStringLiteral("Timer1"));
-    timer.setInterval(underWay ? OneBitRun::tickInterval : 0);
-    timer.setEnabled(phase != Phase::Paused);
+void frmBitbat::showStage() {
+    showNavigation();
+    showReturn();
 }

@@ -1,7 +1,6 @@
 #include "programForm.h"
 
 #include "programName.h"
-#include "runButton.h"
 
 ProgramForm::ProgramForm(Navigation &navigation, FormHost &host, const QString &name,
                          const WindowStyle &style)
@@ -13,9 +12,8 @@ bool ProgramForm::basque() const {
 
 Spoken ProgramForm::spoken(const Control &c) const {
     const auto index = [&](int number) { return spokenIndex(c.name(), number); };
-    const Words action = runButtonWord(runAction());
-    const Spoken own = spokenFrom(spokenRows(), c, basque(), index, action);
-    return own.exposed() ? own : spokenFrom(sharedRows(), c, basque(), index, action);
+    const Spoken own = spokenFrom(spokenRows(), c, basque(), index);
+    return own.exposed() ? own : spokenFrom(sharedRows(), c, basque(), index);
 }
 
 QString ProgramForm::spokenTitle() const {

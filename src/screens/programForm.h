@@ -8,7 +8,6 @@
 // and the shared services through the navigation interface.
 
 #include "navigation.h"
-#include "runButton.h"
 #include "spokenTable.h"
 #include "winlayer/form.h"
 
@@ -38,8 +37,6 @@ protected:
     virtual const SpokenRows &sharedRows() const;
     // The index a screen reader gives a control whose name carries a number.
     virtual int spokenIndex(const QString &control, int number) const;
-    // What a press of the run button does now; a trainer answers it from its run.
-    virtual RunAction runAction() const { return RunAction::Add; }
     // The language chosen on the cover is Basque.
     bool basque() const;
 

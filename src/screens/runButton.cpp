@@ -4,6 +4,8 @@
 
 namespace {
 
+const char *const actionProperty = "runAction";
+
 struct Look {
     Words caption, word;
 };
@@ -35,5 +37,10 @@ void showRunButton(Control &button, RunAction action, bool basque) {
     const bool add = action == RunAction::Add;
     button.setFontSize(add ? 36 : 12);
     button.setFontBold(!add);
+    button.setProperty(actionProperty, int(action));
     button.setCaption(runButtonCaption(action, basque));
+}
+
+RunAction shownRunAction(const Control &button) {
+    return RunAction(button.property(actionProperty).toInt());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The run button of both trainers, "cmdBatu": what a press does now, which
-// the trainer answers from its run's phase, gives its caption, its font and
-// the word a screen reader names it by.
+// the trainer works out from its run's phase, gives its caption and its font,
+// and is kept on the button with them: a screen reader names the button by it.
 
 #include "spokenTable.h"
 
@@ -15,3 +15,5 @@ QString runButtonCaption(RunAction action, bool basque);
 Words runButtonWord(RunAction action);
 // The caption, large for "+" and small and bold for the words.
 void showRunButton(Control &button, RunAction action, bool basque);
+// What the button shows it does; "+" until shown otherwise.
+RunAction shownRunAction(const Control &button);

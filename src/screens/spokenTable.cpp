@@ -1,5 +1,6 @@
 #include "spokenTable.h"
 
+#include "runButton.h"
 #include "winlayer/control.h"
 
 SpokenRow::SpokenRow(const char *p, QAccessible::Role r, Words n, ValueFrom v, Words j)
@@ -45,13 +46,13 @@ void SpokenRows::prepare() const {
 }
 
 Spoken spokenFrom(const SpokenRows &rows, const Control &c, bool basque,
-                  const std::function<int(int)> &index, const Words &action) {
+                  const std::function<int(int)> &index) {
     const auto [row, number] = rows.find(c.name());
     if (!row)
         return {};
     Spoken s{row->role, {}, valueOf(c, row->value)};
     if (row->value == ValueFrom::Action) {
-        s.name = action.in(basque);
+        s.name = runButtonWord(shownRunAction(c)).in(basque);
         return s;
     }
     if (!row->name.basque) {

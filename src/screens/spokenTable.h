@@ -20,8 +20,8 @@ struct Words {
 };
 
 // Where a control's value comes from: nowhere, its caption, or the digit a
-// block writes after "=".  A run button's name is what a press does now, in a
-// word of the chosen language.
+// block writes after "=".  A run button's name is what it shows a press does,
+// in a word of the chosen language.
 enum class ValueFrom { None, Caption, AfterEquals, Action };
 
 struct SpokenRow {
@@ -58,7 +58,6 @@ private:
 };
 
 // The first row that serves the control; nothing when none does.  The index
-// maps a captured number to the one the screen speaks of; the action is a run
-// button's name.
+// maps a captured number to the one the screen speaks of.
 Spoken spokenFrom(const SpokenRows &rows, const Control &c, bool basque,
-                  const std::function<int(int)> &index, const Words &action);
+                  const std::function<int(int)> &index);
