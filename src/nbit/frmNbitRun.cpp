@@ -8,6 +8,7 @@
 #include "nbitNames.h"
 
 #include "model/rippleRun.h"
+#include "screens/valueLabel.h"
 #include "stagemap.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
@@ -24,18 +25,6 @@ const QColor red(255, 0, 0);
 QString modeButtonCaption(RippleRun::Mode mode, bool basque) {
     return mode == RippleRun::Mode::StepByStep ? QStringLiteral("NORMAL")
                                                : Words{"PAUSOKA", "A PASOS"}.in(basque);
-}
-
-// A value label shown with its value, or hidden and back at "0": the caption
-// changes only while the label is hidden, so a screen reader hears of it once.
-void showValue(Control &label, bool shown, const QString &value) {
-    if (shown) {
-        label.setCaption(value);
-        label.setVisible(true);
-    } else {
-        label.setVisible(false);
-        label.setCaption(QStringLiteral("0"));
-    }
 }
 
 } // namespace
@@ -156,7 +145,7 @@ void frmNbit::showCarry(const QString &label) {
         const auto stage = ripple.stageOfBlock(route.from);
         const bool given = stage && stage->computed && route.to == carryDestination(w, route.from);
         Control &carry = ctl(label);
-        showValue(carry, given, given ? num::text(stage->carry) : QString());
+        showValueLabel(carry, given, given ? num::text(stage->carry) : QString());
         const bool out = label == routeOf(w, blockOf(w, w - 1)).label;
         carry.setForeColor(out && ripple.carryOutMarked() ? qbColor(9) : red);
     }

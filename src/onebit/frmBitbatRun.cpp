@@ -7,6 +7,7 @@
 
 #include "circuit.h"
 
+#include "screens/valueLabel.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
 
@@ -16,18 +17,6 @@ namespace {
 
 QString str(const char *s) {
     return QString::fromLatin1(s);
-}
-
-// A value shown with its label, or hidden and back at 0: the caption changes
-// only while the label is hidden, so a screen reader hears of it once.
-void showValue(Control &label, bool shown, int16_t value) {
-    if (shown) {
-        label.setCaption(num::text(value));
-        label.setVisible(true);
-    } else {
-        label.setVisible(false);
-        label.setCaption(num::text(0));
-    }
 }
 
 // Locked inputs, a stage's, are shown in the order A, B, carry-in; the others
@@ -81,7 +70,7 @@ void frmBitbat::showGates() {
     const FullAdderOutputs out = oneBit.outputs();
     for (const GatePlace &g : gates) {
         const bool shown = oneBit.gateShown(g.gate);
-        showValue(ctl(str(g.output)), shown, out.gate(g.gate));
+        showValueLabel(ctl(str(g.output)), shown, num::text(out.gate(g.gate)));
         ctl(str(g.frame)).setVisible(shown);
         ctl(str(g.picture)).setVisible(!oneBit.gateBlinking(g.gate));
     }
@@ -92,7 +81,7 @@ void frmBitbat::showOutputs() {
     for (const Output &o : outputs) {
         const bool shown = oneBit.performed(o.step);
         ctl(str(o.ring)).setVisible(shown);
-        showValue(ctl(str(o.value)), shown, out.gate(o.from));
+        showValueLabel(ctl(str(o.value)), shown, num::text(out.gate(o.from)));
     }
 }
 
