@@ -1,14 +1,13 @@
 #pragma once
-// What the teacher chose for the display: ask at start-up, keep the resolution
-// (the screens are fitted to the display) or switch it to 1024 by 768 for the
-// run.  The choice lives in the settings "display/resolution" key: the user's
-// file (~/.config/ozmaila/ozmaila.conf) overrides a system-wide default
-// (/etc/xdg/ozmaila/ozmaila.conf), and the command line overrides both.
+// Where the teacher's display choice is kept: the settings "display/resolution"
+// key.  The user's file (~/.config/ozmaila/ozmaila.conf) overrides a
+// system-wide default (/etc/xdg/ozmaila/ozmaila.conf), and the command line
+// overrides both.
+
+#include "display/resolutionChoice.h"
 
 #include <QString>
 #include <optional>
-
-enum class Resolution { Ask, Keep, Switch };
 
 namespace resolution {
 

@@ -5,9 +5,8 @@
 
 #include "nbitNames.h"
 
-#include "app/program.h"
-#include "screens/frmPortada.h"
-#include "screens/frmZenbat.h"
+#include "model/rippleRun.h"
+
 #include "stagemap.h"
 #include "winlayer/keptValues.h"
 #include "winlayer/laidOutText.h"
@@ -404,17 +403,16 @@ QList<Design> frmNbit::layout() const {
 }
 
 void frmNbit::Form_Load() {
-    alt = 2295;
-    zut = 1560;
-    running = false;
-    if (program().portada().euskera == 0) {
+    if (!basque())
         ctl("lblNbit").setCaption("sumador de n bits");
-        ctl("cmdPausoka").setCaption("A PASOS");
-    }
-    shownWidth = program().zenbat().width();
-    const int w = width();
-    if (w == 0)
+    if (width() == 0)
         return;
+    showWidth();
+    ripple.load(width()); // shown as a clear shows it
+}
+
+void frmNbit::showWidth() {
+    const int w = width();
     for (const BlockPlace &p : blockPlaces)
         for (const Design &d : blockFamily(p))
             ctl(d.name).setVisible(nbit::isShown(w, p.block));

@@ -1,9 +1,10 @@
 #pragma once
 // Names and captions that the n-bit trainer's layout, entry and run share.
 
+#include "model/rippleRun.h"
+
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace nbit {
 
@@ -11,10 +12,14 @@ inline QString named(const QString &base, int k) {
     return base + QString::number(k);
 }
 
-// A caption in the language of the cover's flag: -1 Basque, anything else Spanish.
-inline QString inLanguage(int16_t euskera, const char *basque, const char *spanish) {
-    return QString::fromUtf8(euskera == -1 ? basque : spanish);
-}
+// The operand bits of a block, "lblB1" and "lblA1", in the order a clear
+// goes through them.
+struct OperandBits {
+    RippleRun::Operand operand;
+    const char *base;
+};
+inline constexpr OperandBits operandBitsInBlock[] = {{RippleRun::Operand::B, "lblB"},
+                                                     {RippleRun::Operand::A, "lblA"}};
 
 inline const QString blockCaption = QStringLiteral("       FA");
 inline const QStringList icons{"imgEtxe", "imgAurr", "imgBukatu"};

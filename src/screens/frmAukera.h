@@ -6,7 +6,7 @@
 
 class frmAukera : public FullScreenForm {
 public:
-    explicit frmAukera(Program &program);
+    frmAukera(Navigation &navigation, FormHost &host);
 
     // A trainer's back icon: the menu shows, with its titles in the chosen
     // language, and the trainer unloads.
@@ -22,6 +22,4 @@ private:
     void setSpanishTitles();
     void cmdBitbat1_Click();
     void cmdNBit1_Click();
-    void imgEtxe_Click();
-    void imgAurr_Click();
 };

@@ -1,21 +1,20 @@
 #include "frmPortada.h"
 
-#include "app/program.h"
-#include "frmAukera.h"
-
 namespace {
 
 // Each language's flag: its small picture and the enlarged one that covers it.
 struct Flag {
     const char *small;
     const char *large;
-    int16_t basque;
+    Language language;
 };
-constexpr Flag flags[] = {{"imgIkur", "imgSIkur", -1}, {"imgEsp", "imgSesp", 0}};
+constexpr Flag flags[] = {{"imgIkur", "imgSIkur", Language::Basque},
+                          {"imgEsp", "imgSesp", Language::Spanish}};
 
 } // namespace
 
-frmPortada::frmPortada(Program &program) : FullScreenForm(program, QStringLiteral("frmPortada")) {
+frmPortada::frmPortada(Navigation &navigation, FormHost &host)
+    : FullScreenForm(navigation, host, QStringLiteral("frmPortada")) {
     for (const Flag &f : flags) {
         const QString small = f.small, large = f.large;
         onMouseMove(small, [this, small, large] {
@@ -24,7 +23,7 @@ frmPortada::frmPortada(Program &program) : FullScreenForm(program, QStringLitera
         });
         onMouseDown(large, [this, large] { ctl(large).setBorderStyle(1); });
         onMouseUp(large, [this, large] { ctl(large).setBorderStyle(0); });
-        onClick(large, [this, basque = f.basque] { chooseLanguage(basque); });
+        onClick(large, [this, language = f.language] { chooseLanguage(language); });
     }
     onFormMouseMove([this] {
         for (const Flag &f : flags) {
@@ -81,11 +80,13 @@ const SpokenRows &frmPortada::spokenRows() const {
 }
 
 QString frmPortada::keyboardStart() const {
-    return euskera == -1 ? QStringLiteral("imgIkur") : QStringLiteral("imgEsp");
+    for (const Flag &f : flags)
+        if (f.language == navigation().language())
+            return QString::fromLatin1(f.small);
+    return {};
 }
 
-void frmPortada::chooseLanguage(int16_t basque) {
-    euskera = basque;
-    program().aukera().show();
+void frmPortada::chooseLanguage(Language language) {
+    navigation().chooseLanguage(language);
     unload();
 }

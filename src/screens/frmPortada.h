@@ -1,16 +1,12 @@
 #pragma once
 // The cover: the program's title in both languages, a flag for each language
-// and the exit icon.  It owns the program-wide language flag.
+// and the exit icon.
 
 #include "fullScreenForm.h"
 
-#include <cstdint>
-
 class frmPortada : public FullScreenForm {
 public:
-    explicit frmPortada(Program &program);
-
-    int16_t euskera = 0; // -1 Basque, 0 Spanish
+    frmPortada(Navigation &navigation, FormHost &host);
 
     // Back from the keyboard, the flag of the language in use has the focus.
     QString keyboardStart() const override;
@@ -22,5 +18,5 @@ protected:
     const SpokenRows &spokenRows() const override;
 
 private:
-    void chooseLanguage(int16_t basque);
+    void chooseLanguage(Language language);
 };

@@ -1,9 +1,5 @@
 #include "frmZenbat.h"
 
-#include "app/program.h"
-#include "frmPortada.h"
-#include "nbit/frmNbit.h"
-
 namespace {
 constexpr int options = 7;
 QString option(int k) {
@@ -11,8 +7,8 @@ QString option(int k) {
 }
 } // namespace
 
-frmZenbat::frmZenbat(Program &program)
-    : ProgramForm(program, QStringLiteral("frmZenbat"),
+frmZenbat::frmZenbat(Navigation &navigation, FormHost &host)
+    : ProgramForm(navigation, host, QStringLiteral("frmZenbat"),
                   {WindowStyle::Dialog, 6300, 6480, QStringLiteral("circuit_chooser"), QString()}) {
     onClick(QStringLiteral("cmdOnartu"), [this] { cmdOnartu_Click(); });
     onEnter(QStringLiteral("cmdOnartu"));
@@ -27,9 +23,14 @@ Words frmZenbat::windowName() const {
     return {"", ""};
 }
 
-// The chooser hides but stays loaded: its options hold the width.
+void frmZenbat::open() {
+    load();
+    ctl(option(1)).setValue(true);
+    show();
+}
+
 void frmZenbat::cmdOnartu_Click() {
-    program().nbit().show();
+    navigation().openNbit(width());
     hide();
 }
 
@@ -43,7 +44,7 @@ QList<Design> frmZenbat::layout() const {
 }
 
 void frmZenbat::Form_Load() {
-    if (program().portada().euskera != 0)
+    if (basque())
         return;
     ctl("frmAukera").setCaption("¿Sumador de cuantos bits?");
     ctl("cmdOnartu").setCaption("&Aceptar");

@@ -1,13 +1,15 @@
 #pragma once
-// The bit-width chooser: seven options for 2 to 8 bits.  It stays loaded while
-// the n-bit trainer is open, because its options hold the chosen width.
+// The bit-width chooser: seven options for 2 to 8 bits.  Accepting opens the
+// n-bit trainer at the chosen width; the chooser hides and stays loaded.
 
 #include "programForm.h"
 
 class frmZenbat : public ProgramForm {
 public:
-    explicit frmZenbat(Program &program);
+    frmZenbat(Navigation &navigation, FormHost &host);
 
+    // Shown over the menu with 2 bits selected, every time.
+    void open();
     // The selected width, 2 to 8, or 0 when no option is selected.
     int width();
 

@@ -7,7 +7,7 @@
 
 class FullScreenForm : public ProgramForm {
 public:
-    FullScreenForm(Program &program, const QString &name);
+    FullScreenForm(Navigation &navigation, FormHost &host, const QString &name);
 
     // Closing it from outside ends the program the way its exit icon does.
     void closedFromOutside() override;

@@ -1,14 +1,13 @@
 #include "programForm.h"
 
-#include "app/commandline.h"
-#include "app/program.h"
-#include "frmPortada.h"
+#include "programName.h"
 
-ProgramForm::ProgramForm(Program &program, const QString &name, const WindowStyle &style)
-    : Form(program, name, style), prog(program) {}
+ProgramForm::ProgramForm(Navigation &navigation, FormHost &host, const QString &name,
+                         const WindowStyle &style)
+    : Form(host, name, style), nav(navigation) {}
 
 bool ProgramForm::basque() const {
-    return prog.portada().euskera == -1;
+    return nav.language() == Language::Basque;
 }
 
 Spoken ProgramForm::spoken(const Control &c) const {
@@ -23,7 +22,7 @@ QString ProgramForm::spokenTitle() const {
 
 QString ProgramForm::windowTitle() const {
     const QString own = windowName().in(basque());
-    return own.isEmpty() ? own : own + QStringLiteral(" — ") + commandline::displayName;
+    return own.isEmpty() ? own : own + QStringLiteral(" — ") + programDisplayName;
 }
 
 namespace {

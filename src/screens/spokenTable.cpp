@@ -1,5 +1,6 @@
 #include "spokenTable.h"
 
+#include "runButton.h"
 #include "winlayer/control.h"
 
 SpokenRow::SpokenRow(const char *p, QAccessible::Role r, Words n, ValueFrom v, Words j)
@@ -7,25 +8,6 @@ SpokenRow::SpokenRow(const char *p, QAccessible::Role r, Words n, ValueFrom v, W
       value(v), join(j) {}
 
 namespace {
-
-// What a run button does, by its caption in either language.
-struct Action {
-    QStringList captions;
-    Words word;
-};
-const Action actions[] = {
-    {{"+"}, {"Batu", "Sumar"}},
-    {{"GELDITU", "PARAR"}, {"Gelditu", "Parar"}},
-    {{"SEGI", "SEGUIR"}, {"Segi", "Seguir"}},
-    {{"GARBITU", "LIMPIAR"}, {"Garbitu", "Limpiar"}},
-};
-
-QString actionOf(const QString &caption, bool basque) {
-    for (const Action &a : actions)
-        if (a.captions.contains(caption))
-            return a.word.in(basque);
-    return caption;
-}
 
 QString valueOf(const Control &c, ValueFrom from) {
     const QString caption = c.caption().simplified();
@@ -70,7 +52,7 @@ Spoken spokenFrom(const SpokenRows &rows, const Control &c, bool basque,
         return {};
     Spoken s{row->role, {}, valueOf(c, row->value)};
     if (row->value == ValueFrom::Action) {
-        s.name = actionOf(c.caption().simplified(), basque);
+        s.name = runButtonWord(shownRunAction(c)).in(basque);
         return s;
     }
     if (!row->name.basque) {

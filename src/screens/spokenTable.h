@@ -20,8 +20,8 @@ struct Words {
 };
 
 // Where a control's value comes from: nowhere, its caption, or the digit a
-// block writes after "=".  A run button's name is what its caption does, in a
-// word of the chosen language.
+// block writes after "=".  A run button's name is what it shows a press does,
+// in a word of the chosen language.
 enum class ValueFrom { None, Caption, AfterEquals, Action };
 
 struct SpokenRow {

@@ -424,7 +424,7 @@ void tst_accessible::pressAction() {
     QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     press->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(h.form("frmAukera").isVisible());
-    QCOMPARE(h.program.portada().euskera, int16_t(-1));
+    QCOMPARE(h.program.language(), Language::Basque);
 
     Harness n;
     Form &nbit = reach(n, "nbit");

@@ -20,7 +20,7 @@ namespace {
 // whether the program ended.
 QStringList seen(const Harness &h) {
     QStringList all{
-        QStringLiteral("euskera %1 ended %2").arg(h.program.portada().euskera).arg(h.ending.ended)};
+        QStringLiteral("language %1 ended %2").arg(int(h.program.language())).arg(h.ending.ended)};
     for (Form *f : h.program.forms()) {
         if (!f->isVisible())
             continue;

@@ -29,22 +29,22 @@ private slots:
 
     void flagsChooseTheLanguage_data() {
         QTest::addColumn<bool>("basque");
-        QTest::addColumn<int>("euskera");
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("oneBit");
         QTest::addColumn<QString>("nBit");
-        QTest::newRow("Basque") << true << -1 << "bit bateko ozmaila"
+        QTest::newRow("Basque") << true << Language::Basque << "bit bateko ozmaila"
                                 << "n biteko ozmaila";
-        QTest::newRow("Spanish") << false << 0 << "sumador de un bit"
+        QTest::newRow("Spanish") << false << Language::Spanish << "sumador de un bit"
                                  << "sumador de n bits";
     }
     void flagsChooseTheLanguage() {
         QFETCH(bool, basque);
-        QFETCH(int, euskera);
+        QFETCH(Language, language);
         QFETCH(QString, oneBit);
         QFETCH(QString, nBit);
         Harness h;
         h.toMenu(basque);
-        QCOMPARE(h.program.portada().euskera, euskera);
+        QCOMPARE(h.program.language(), language);
         QVERIFY(!h.form("frmPortada").isLoaded());
         QVERIFY(h.form("frmAukera").isVisible());
         QCOMPARE(h.ctl("frmAukera", "lblBitbat1").caption(), oneBit);
@@ -56,7 +56,7 @@ private slots:
         h.toMenu(true);
         h.click("frmAukera", "imgEtxe");
         QVERIFY(h.form("frmPortada").isVisible());
-        QCOMPARE(h.program.portada().euskera, -1); // in force until a flag is clicked
+        QCOMPARE(h.program.language(), Language::Basque); // in force until a flag is clicked
         h.form("frmPortada").pointerMoved("imgEsp");
         h.click("frmPortada", "imgSesp");
         QCOMPARE(h.ctl("frmAukera", "lblBitbat1").caption(), QStringLiteral("sumador de un bit"));
@@ -184,14 +184,14 @@ private slots:
     void windowVariablesOutliveUnloadAndControlsComeBackAsDesigned() {
         Harness h;
         h.toMenu(false);
-        QCOMPARE(h.program.portada().euskera, 0);
+        QCOMPARE(h.program.language(), Language::Spanish);
         QVERIFY(!h.form("frmPortada").isLoaded());
         h.ctl("frmPortada", "imgIkur").setVisible(false); // touching loads it unseen
         QVERIFY(h.form("frmPortada").isLoaded());
         QVERIFY(!h.form("frmPortada").isVisible());
         h.form("frmPortada").unload();
         QVERIFY(h.ctl("frmPortada", "imgIkur").visible());
-        QCOMPARE(h.program.portada().euskera, 0);
+        QCOMPARE(h.program.language(), Language::Spanish);
     }
 };
 
