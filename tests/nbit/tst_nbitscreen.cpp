@@ -18,7 +18,8 @@ using namespace facts;
 namespace {
 
 QRectF blockRect(Harness &h, int block) {
-    const Control &s = nbit(h, QStringLiteral("shpBatura%1").arg(block));
+    const QString name = QStringLiteral("shpBatura%1").arg(block);
+    const Control &s = nbit(h, name);
     return {s.left(), s.top(), s.width(), s.height()};
 }
 
@@ -147,7 +148,7 @@ private slots:
     void blocksFollowTheRowTemplates() {
         Harness h;
         h.toNbit(8, true);
-        const auto at = [&](const char *name) {
+        const auto at = [&](const QString &name) {
             const Control &c = nbit(h, name);
             return QPointF(c.left(), c.top());
         };

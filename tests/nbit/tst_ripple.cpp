@@ -315,7 +315,8 @@ private slots:
             QCOMPARE(nbit(h, QStringLiteral("lblC%1").arg(k)).caption(), QString());
             QCOMPARE(nbit(h, QStringLiteral("lblS%1").arg(k - 1)).caption(), QString());
             for (const char *operand : {"lblA%1", "lblB%1"}) {
-                const Control &bit = nbit(h, QString::fromLatin1(operand).arg(k));
+                const QString name = QString::fromLatin1(operand).arg(k);
+                const Control &bit = nbit(h, name);
                 QCOMPARE(bit.caption(), QStringLiteral("0"));
                 QCOMPARE(bit.borderStyle(), 0);
                 QVERIFY(bit.enabled());
