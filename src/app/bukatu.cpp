@@ -9,7 +9,7 @@ void CloseScreen(Program &program, Form &window) {
     window.unload();
     frmOharra &notice = program.oharra();
     if (!notice.displaySwitched()) {
-        program.End();
+        program.end();
         return;
     }
     notice.setVisible(true);

@@ -50,7 +50,7 @@ void write(FILE *stream, const QString &text) {
 
 void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("ozmaila"));
-    QGuiApplication::setApplicationDisplayName(displayName);
+    QGuiApplication::setApplicationDisplayName(programDisplayName);
     QCoreApplication::setApplicationVersion(QStringLiteral(OZMAILA_VERSION));
     QGuiApplication::setDesktopFileName(desktopId);
 }

@@ -5,6 +5,7 @@
 // Read before any window opens, so it needs no display.
 
 #include "resolution.h"
+#include "screens/programName.h"
 
 #include <QString>
 #include <optional>
@@ -13,8 +14,6 @@ namespace commandline {
 
 // The desktop entry, the icon and the AppStream metadata share this name.
 inline const QString desktopId = QStringLiteral("eus.ozmaila.ozmaila");
-// The name the desktop shows, as in the desktop entry.
-inline const QString displayName = QStringLiteral("Ozmaila");
 
 // Sets the application's name, display name, version and desktop file name.
 void nameApplication();

@@ -1,12 +1,14 @@
 #include "program.h"
 
 #include "alertsound.h"
+#include "bukatu.h"
 #include "commandline.h"
 #include "display/displaymode.h"
 #include "ending.h"
 #include "nbit/frmBalioak.h"
 #include "nbit/frmNbit.h"
 #include "onebit/frmBitbat.h"
+#include "screens/catalogue.h"
 #include "screens/frmAukera.h"
 #include "screens/frmOharra.h"
 #include "screens/frmPortada.h"
@@ -50,14 +52,19 @@ const QCursor &Program::handCursor() const {
 
 Program::Program(DisplayMode &display, AlertSound &sound, Ending &end)
     : screen(display), alert(sound), ending(end), host(display.hostArea()),
-      scale(display.hostScale()), notice(std::make_unique<frmOharra>(*this)),
-      cover(std::make_unique<frmPortada>(*this)), menu(std::make_unique<frmAukera>(*this)),
-      chooser(std::make_unique<frmZenbat>(*this)), oneBit(std::make_unique<frmBitbat>(*this)),
-      nBit(std::make_unique<frmNbit>(*this)), chart(std::make_unique<frmBalioak>(*this)) {
+      scale(display.hostScale()), notice(std::make_unique<frmOharra>(*this, *this, display)),
+      cover(std::make_unique<frmPortada>(*this, *this)),
+      menu(std::make_unique<frmAukera>(*this, *this)),
+      chooser(std::make_unique<frmZenbat>(*this, *this)),
+      oneBit(std::make_unique<frmBitbat>(*this, *this)),
+      nBit(std::make_unique<frmNbit>(*this, *this)),
+      chart(std::make_unique<frmBalioak>(*this, *this, nBit->run())) {
     connect(&screen, &DisplayMode::changed, this, &Program::screenChanged);
     // The chooser belongs to the menu that opens it, the chart to the n-bit screen.
     chooser->setOwner(*menu);
     chart->setOwner(*nBit);
+    // Until a flag is clicked the language is Spanish, its translation in force.
+    catalogue::use(chosenLanguage);
 }
 
 Program::~Program() = default;
@@ -109,7 +116,51 @@ void Program::windowPainted() {
     }
 }
 
-void Program::Beep() {
+void Program::chooseLanguage(Language language) {
+    chosenLanguage = language;
+    catalogue::use(language);
+    menu->show();
+}
+
+void Program::openCover() {
+    cover->show();
+}
+
+void Program::home(Form &from) {
+    cover->show();
+    from.unload();
+    menu->unload();
+    chooser->unload();
+}
+
+void Program::backToMenu(Form &trainer) {
+    menu->returnFrom(trainer);
+    for (Form *f : forms())
+        if (f->owner() == &trainer)
+            f->unload();
+}
+
+void Program::openOneBit() {
+    oneBit->show();
+}
+
+void Program::openWidthChooser() {
+    chooser->open();
+}
+
+void Program::openNbit(int width) {
+    nBit->openAt(width);
+}
+
+void Program::openStage(int16_t a, int16_t b, int16_t carryIn) {
+    oneBit->openAsStage(a, b, carryIn);
+}
+
+void Program::exit(Form &from) {
+    Bukatu::CloseScreen(*this, from);
+}
+
+void Program::beep() {
     alert.beep();
 }
 
@@ -135,7 +186,7 @@ void Program::bringToFront() {
         front->bringToFront();
 }
 
-void Program::End() {
+void Program::end() {
     if (ended)
         return;
     ended = true;
@@ -146,7 +197,7 @@ void Program::End() {
 
 void Program::endFromOutside() {
     notice->restoreDisplay();
-    End();
+    end();
 }
 
 void Program::nativeWindowDestroyed(quintptr window) {

@@ -3,11 +3,12 @@
 // the alert sound, the command line, the settings and the one-copy check.  It
 // is the one place that knows every screen and may use every folder.
 //
-// The program object: one instance of every window class for the whole run, the
-// services they share, and the shared full-adder state.
+// The program object: one instance of every window class for the whole run and
+// the services they share.  The windows reach each other through it, as their
+// navigation.
 
-#include "onebit/slortu.h"
 #include "resolution.h"
+#include "screens/navigation.h"
 #include "screens/programForm.h"
 #include "winlayer/formHost.h"
 
@@ -30,11 +31,25 @@ class frmBitbat;
 class frmNbit;
 class frmBalioak;
 
-class Program : public QObject, public FormHost {
+class Program : public QObject, public FormHost, public Navigation {
     Q_OBJECT
 public:
     Program(DisplayMode &display, AlertSound &sound, Ending &ending);
     ~Program() override;
+
+    Language language() const override { return chosenLanguage; }
+    void chooseLanguage(Language language) override;
+    void openCover() override;
+    void home(Form &from) override;
+    void backToMenu(Form &trainer) override;
+    void openOneBit() override;
+    void openWidthChooser() override;
+    void openNbit(int width) override;
+    void openStage(int16_t a, int16_t b, int16_t carryIn) override;
+    void exit(Form &from) override;
+    // Ends the program at once: every window goes without its unload steps.
+    void end() override;
+    void beep() override;
 
     frmOharra &oharra() const { return *notice; }
     frmPortada &portada() const { return *cover; }
@@ -48,8 +63,6 @@ public:
     Form *form(const QString &name) const;
 
     DisplayMode &display() const { return screen; }
-    Slortu &slortu() { return fullAdder; }
-    void Beep();
     const QCursor &handCursor() const override;
     // Kept from the last screen change: painting asks the display nothing.
     QRect hostArea() const override { return host; }
@@ -58,18 +71,16 @@ public:
 
     // What the teacher chose for the display, from the settings and the
     // command line; Ask unless set.
-    Resolution resolution() const { return displayChoice; }
+    Resolution resolution() const override { return displayChoice; }
     void setResolution(Resolution choice) { displayChoice = choice; }
     // The teacher asked not to be asked again: the choice is kept for later runs.
-    void rememberResolution(Resolution choice);
+    void rememberResolution(Resolution choice) override;
 
     // The start-up notice decides what the student sees first.
     void start();
     // Another start of the program: the window in front comes to the front of
     // the desktop.
     void bringToFront();
-    // Ends the program at once: every window goes without its unload steps.
-    void End();
     // The program is being stopped from outside (a signal): give the display
     // back if it was switched, then end.
     void endFromOutside();
@@ -84,7 +95,7 @@ private:
     DisplayMode &screen;
     AlertSound &alert;
     Ending &ending;
-    Slortu fullAdder;
+    Language chosenLanguage = Language::Spanish;
     mutable std::optional<QCursor> hand;
     QRect host;
     double scale = 1;

@@ -100,6 +100,9 @@ bool OneBitRun::tick() {
         return false;
     const int16_t s = step;
     step = static_cast<int16_t>(step + 1);
+    // The last step is shown as the end of the run.
+    if (s == lastStep)
+        current = Phase::Done;
     emit stepped(s);
     for (Gate g : allGates)
         if (stepOf(g) == s) {
@@ -107,7 +110,7 @@ bool OneBitRun::tick() {
             break;
         }
     if (s == lastStep)
-        setPhase(Phase::Done);
+        emit phaseChanged();
     emit changed();
     return true;
 }

@@ -86,7 +86,8 @@ signals:
     // The inputs' values, frames or lock, or stage mode.
     void inputsChanged();
     void phaseChanged();
-    // A tick performed step s (the drawing and what the step shows).
+    // A tick performed step s (the drawing and what the step shows).  The
+    // last step finds the run done already; phaseChanged follows it.
     void stepped(int s);
     void beeped();
     // After any of the above, once per operation.

@@ -23,20 +23,21 @@ void RippleRun::load(int width) {
 }
 
 // What the load and the clear both give back: operands 0, no run shown,
-// normal mode.
+// normal mode.  A view told of the clear finds all of it done.
 void RippleRun::resetRun() {
     bits = {};
     values = {};
     total = 0;
     overflows = false;
-    emit operandsChanged();
     results = {};
     lit = false;
     hiddenBlock = 0;
     time = 0;
-    emit cleared();
     currentMode = Mode::Normal;
-    setPhase(Phase::Ready);
+    current = Phase::Ready;
+    emit operandsChanged();
+    emit cleared();
+    emit phaseChanged();
 }
 
 int16_t RippleRun::bit(Operand operand, int block) const {
@@ -124,9 +125,16 @@ void RippleRun::perform() {
     time = static_cast<int16_t>(last ? 2 * w : step);
     if (step < INT16_MAX)
         ++step;
+    // The last step is shown as the end of the run, and a stage's step fills
+    // the chart once the screen shows it.
+    const bool ends = performed == 2 * w;
+    if (ends)
+        current = Phase::Done;
     emit stepped(performed);
-    if (performed == 2 * w)
-        setPhase(Phase::Done);
+    if (performed > 0 && performed <= 2 * w && performed % 2 == 0)
+        emit chartChanged();
+    if (ends)
+        emit phaseChanged();
 }
 
 void RippleRun::stageStep(int k) {
@@ -147,7 +155,6 @@ void RippleRun::stageStep(int k) {
         sized = k;
         labelled = std::max(labelled, k);
     }
-    emit chartChanged();
 
     if (k < w)
         return;
@@ -163,6 +170,7 @@ bool RippleRun::clear() {
     if (step <= 1) {
         resetChart(1);
         emit chartClosed();
+        emit chartChanged();
     }
     emit changed();
     return true;
@@ -224,9 +232,9 @@ void RippleRun::openChart() {
         sized = rows;
         labelled = std::max(labelled, rows);
     }
+    emit chartOpened();
     if (rows > 0)
         emit chartChanged();
-    emit chartOpened();
     emit changed();
 }
 
@@ -235,11 +243,11 @@ void RippleRun::resetChart(int sizedRows) {
     labelled = 1;
     sumCells = {};
     carryCells = {};
-    emit chartChanged();
 }
 
 void RippleRun::discardChart() {
     resetChart(0);
+    emit chartChanged();
     emit changed();
 }
 

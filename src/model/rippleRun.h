@@ -121,14 +121,16 @@ signals:
     void operandsChanged();
     // Phase or mode: what the buttons, icons and work signs show.
     void phaseChanged();
-    // A step performed: what it shows, the time display included.
+    // A step performed: what it shows, the time display included.  The last
+    // step finds the run done already; phaseChanged follows it.
     void stepped(int kont);
-    // Everything a run showed is gone.
+    // Everything a run showed is gone, the run ready and in normal mode.
     void cleared();
     void beeped();
     void chartChanged();
     // The chart's window is shown by its header's click, and hidden by the
-    // clear's reset of it.
+    // clear's reset of it.  Both come with the rows as they leave them, before
+    // the chartChanged that follows.
     void chartOpened();
     void chartClosed();
     // After any of the above, once per operation.

@@ -1,13 +1,20 @@
 #include "frmBalioak.h"
 
-#include "app/program.h"
-#include "screens/frmZenbat.h"
+#include "model/rippleRun.h"
+#include "stagemap.h"
 
 #include <QRegularExpression>
 
-frmBalioak::frmBalioak(Program &program)
-    : ProgramForm(program, QStringLiteral("frmBalioak"),
-                  {WindowStyle::Panel, 8775, 1755, QStringLiteral("circuit_chart"), QString()}) {
+namespace {
+// The chart's height and the lower end of its column rules with one row; each
+// row more adds to both.
+constexpr int16_t oneRowHeight = 2295, oneRowRules = 1560;
+} // namespace
+
+frmBalioak::frmBalioak(Navigation &navigation, FormHost &host, RippleRun &run)
+    : ProgramForm(navigation, host, QStringLiteral("frmBalioak"),
+                  {WindowStyle::Panel, 8775, 1755, QStringLiteral("circuit_chart"), QString()}),
+      ripple(run) {
     // The chart has no close box and may grow over the n-bit screen's buttons in
     // the middle of a step-by-step run: a click anywhere on it puts it away, and
     // the result row's header brings it back.  Escape puts it away too.
@@ -17,6 +24,50 @@ frmBalioak::frmBalioak(Program &program)
         if (d.kind == Kind::Label)
             onClick(d.name, putAway);
     onEscape({QStringLiteral("lblBalioak")});
+    connect(&ripple, &RippleRun::chartChanged, this, [this] {
+        if (isLoaded())
+            showRows();
+        else
+            load();
+    });
+    // Opened, the chart shows and then takes its rows; the clear's reset shows
+    // it for a moment with its rows reset and puts it away.
+    connect(&ripple, &RippleRun::chartOpened, this, [this] {
+        show();
+        showRows();
+    });
+    connect(&ripple, &RippleRun::chartClosed, this, [this] {
+        show();
+        showRows();
+        hide();
+    });
+}
+
+void frmBalioak::Form_Load() {
+    showRows();
+}
+
+void frmBalioak::Form_Unload() {
+    ripple.discardChart();
+}
+
+// The height and the column rules follow the rows the chart is made for (none:
+// its design size), the time labels and row rules the rows it has shown.
+void frmBalioak::showRows() {
+    const int sized = ripple.chartSizedRows();
+    const double tall = sized == 0 ? windowStyle.height : nbit::chartGrown(oneRowHeight, sized);
+    if (height() != tall)
+        setHeight(tall);
+    for (int k = 0; k <= 1; ++k)
+        zu(k).setY2(nbit::chartGrown(oneRowRules, std::max(sized, 1)));
+    for (int k = 2; k <= nbit::maxWidth; ++k) {
+        lb(k).setVisible(k <= ripple.chartLabelledRows());
+        ln(k).setVisible(k <= ripple.chartLabelledRows());
+    }
+    for (int k = 1; k <= nbit::maxWidth; ++k) {
+        lbl(k).setCaption(ripple.chartSums(k));
+        lblC(k).setCaption(ripple.chartCarries(k));
+    }
 }
 
 QList<Design> frmBalioak::layout() const {
@@ -57,22 +108,20 @@ QString frmBalioak::title() const {
 }
 
 SpokenGrid frmBalioak::spokenGrid() const {
-    const auto caption = [this](const char *array, int k) {
-        const Control *c = find(item(array, k));
-        return c && c->visible() ? c->caption() : QString();
-    };
-    const int width = program().zenbat().width();
+    const int width = ripple.width();
     //: The heading of the chart's first column.
     SpokenGrid grid{title(), {tr("Denbora")}, {}, -1};
     for (const char *part : {"S", "C"})
         for (int i = 0; i < width; ++i)
             grid.columns << part + QString::number(i);
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    // A row is shown while its time is.
-    for (int k = 1; k <= width && !caption("lb", k).isEmpty(); ++k) {
-        QStringList row{caption("lb", k)};
-        for (const char *cells : {"lbl", "lblC"}) {
-            QStringList digits = caption(cells, k).split(space, Qt::SkipEmptyParts);
+    // A row is told while its time shows.
+    for (int k = 1; k <= width; ++k) {
+        if (const Control *time = find(item("lb", k)); !time || !time->visible())
+            break;
+        QStringList row{QString::number(2 * k)};
+        for (const QString &cells : {ripple.chartSums(k), ripple.chartCarries(k)}) {
+            QStringList digits = cells.split(space, Qt::SkipEmptyParts);
             digits.resize(width);
             row << digits;
         }
@@ -110,7 +159,7 @@ constexpr double timeFrom = 300, timeTo = 750, cellHalfWidth = 150;
 
 // A row's cells stand level with its time, around their heading's column.
 QRectF frmBalioak::spokenCellPlace(int row, int column) const {
-    const int width = program().zenbat().width();
+    const int width = ripple.width();
     const Control *time = find(item("lb", row + 1));
     if (!time || column < 0 || column > 2 * width)
         return {};

@@ -1,16 +1,19 @@
 #pragma once
 // The timing chart: one row per adder stage, at the times 2, 4, ..., 16, with
-// the sum bits and the carries known at that time.  The n-bit trainer fills,
-// grows and resets it; it has no steps of its own.
+// the sum bits and the carries known at that time.  A view of the ripple run's
+// chart rows: it loads to show them as the run fills, grows and resets them,
+// shows when the run opens it and has no steps of its own.
 
 #include "screens/programForm.h"
 
 #include <QCoreApplication>
 
+class RippleRun;
+
 class frmBalioak : public ProgramForm {
     Q_DECLARE_TR_FUNCTIONS(frmBalioak)
 public:
-    explicit frmBalioak(Program &program);
+    frmBalioak(Navigation &navigation, FormHost &host, RippleRun &run);
 
     // The control arrays, by index: time labels lb(1..8), sum cells lbl(1..8),
     // carry cells lblC(1..8), row rules ln(0..8), column rules zu(0..1).
@@ -39,5 +42,13 @@ public:
 
 protected:
     QList<Design> layout() const override;
+    void Form_Load() override;
+    // What the rows showed goes with the controls.
+    void Form_Unload() override;
     QString title() const override;
+
+private:
+    void showRows();
+
+    RippleRun &ripple;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// src/nbit/ holds the stage map, the n-bit trainer and its timing chart.  It
-// uses the window layer and, through the program object, the other screens.
+// src/nbit/ holds the n-bit trainer and its timing chart, views of the ripple
+// run model, and the stage map's controls.  It uses the window layer, the run
+// models and the screens' bases; other screens it reaches through the
+// navigation interface.
 //
 // The n-bit ripple-carry trainer: eight full-adder blocks, of which the chosen
 // width shows 2 to 8, the operand bits, the decimal readouts, the result row,
@@ -8,29 +10,30 @@
 // chart and into one stage in the one-bit trainer.
 
 #include "screens/fullScreenForm.h"
+#include "screens/runButton.h"
 
 #include <cstdint>
+#include <memory>
+
+class RippleRun;
 
 class frmNbit : public FullScreenForm {
     Q_DECLARE_TR_FUNCTIONS(frmNbit)
 public:
-    explicit frmNbit(Program &program);
+    frmNbit(Navigation &navigation, FormHost &host);
+    ~frmNbit() override;
 
-    int16_t kont = 0; // the animation step the next tick performs
-    int16_t alt = 0;  // height of the timing chart with one row
-    int16_t zut = 0;  // lower end of the chart's column rules with one row
+    // The run lives with the window object: its step counter and chart outlive
+    // the screen's controls.
+    RippleRun &run() { return ripple; }
+    // The run's step counter, and whether a run has started and its last step
+    // is still to come.
+    int16_t kont() const;
+    bool runUnderWay() const;
 
-    // Whether a run has started and its last step has not yet been performed;
-    // in step-by-step mode it tells a press that starts a run from one that
-    // performs the next step.
-    bool runUnderWay() const { return running; }
-
-    void cmdBatu_Click();
-    void cmdPausoka_Click();
-    void Timer1_Timer();
-    void lblBat_Click();
-    void UpdateDecimalSum();
-    void OpenStageInOneBitTrainer(int16_t a, int16_t b, int16_t c);
+    // Shows the screen at a width from 2 to 8.  A screen loaded at another
+    // width is laid out anew at this one, as a first show does.
+    void openAt(int width);
 
     // The block labels break their lines the classic way: a run of leading
     // spaces that leaves no room for the next word makes a line of its own, so
@@ -56,26 +59,42 @@ private:
     };
     static bool isBlockLabel(const Control &c);
     QList<TextRow> blockRows(const Control &c) const;
-    // The chooser's width, read when the screen loads: the chooser cannot change
-    // it while this screen is up, and repaints ask for it often.
-    int width() const { return shownWidth; }
-    void operandClicked(int block, const QString &operand);
+    // The width the screen was last opened at; 0 before the first.
+    int width() const { return chosenWidth; }
     void blockClicked(int block);
-    void light(const QStringList &lines);
-    void ShowInputSignals();
-    void startRun(bool stepByStep);
-    void stageStep(int width, int stage);
-    void endOfRun();
-    void clear();
-    void resetChart();
-    void showChartRows(int rows);
-    void setOperandBitsEnabled(bool on);
-    // The mode button's captions: in normal mode a press goes step by step; in
-    // step-by-step mode it goes back to normal.
-    static QString stepByStepCaption();
-    static QString normalCaption();
+    RunAction runAction() const;
 
-    int shownWidth = 0;
-    int16_t rippleCarry = 0;
-    bool running = false;
+    // What the width shows and hides.
+    void showWidth();
+    // Each part of the screen as the run has it.  A change shows the parts it
+    // touches in the order a screen reader has always heard of them.
+    void showMode();
+    void showRunButton();
+    void showAddEnabled();
+    void showSigns();
+    void showIcons();
+    void showTimer();
+    void showBits(int block);
+    void showReadouts();
+    void showBlock(int block);
+    // What a digit of the result row ("lblS0", "lblC1", "lblOv") shows.
+    QString digitText(const QString &digit) const;
+    void showDigit(const QString &digit);
+    void showOverflowDigit();
+    void showResultRow();
+    void showCarry(const QString &label);
+    void showCarries();
+    void showWires();
+    void showTime();
+    // What a start, a step (and the end of a run with it) and the clear change.
+    void showStarted();
+    void showStep(int kont);
+    void showEnded();
+    void showCleared();
+
+    // Held by pointer: this header then brings no stage map names into the
+    // files that include it.
+    const std::unique_ptr<RippleRun> model;
+    RippleRun &ripple;
+    int chosenWidth = 0;
 };

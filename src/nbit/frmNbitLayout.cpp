@@ -5,8 +5,8 @@
 
 #include "nbitNames.h"
 
-#include "app/program.h"
-#include "screens/frmZenbat.h"
+#include "model/rippleRun.h"
+
 #include "stagemap.h"
 #include "winlayer/keptValues.h"
 #include "winlayer/laidOutText.h"
@@ -389,7 +389,8 @@ QList<Design> frmNbit::layout() const {
     rows += resultRow();
     rows += {
         Design::button("cmdBatu", 5760, 4680, 1335, 1095, "+").font(36).clickable(),
-        Design::button("cmdPausoka", 12600, 840, 2295, 615, stepByStepCaption())
+        Design::button("cmdPausoka", 12600, 840, 2295, 615,
+                       modeButtonCaption(RippleRun::Mode::Normal))
             .font(12, true)
             .clickable(),
         Design::image("imgLanean", 3360, 4800, 735, 765, "roadsign").hidden(),
@@ -405,14 +406,14 @@ QList<Design> frmNbit::layout() const {
 }
 
 void frmNbit::Form_Load() {
-    alt = 2295;
-    zut = 1560;
-    running = false;
-    showRun(RunAction::Add);
-    shownWidth = program().zenbat().width();
-    const int w = width();
-    if (w == 0)
+    if (width() == 0)
         return;
+    showWidth();
+    ripple.load(width()); // shown as a clear shows it
+}
+
+void frmNbit::showWidth() {
+    const int w = width();
     for (const BlockPlace &p : blockPlaces)
         for (const Design &d : blockFamily(p))
             ctl(d.name).setVisible(nbit::isShown(w, p.block));

@@ -1,302 +1,259 @@
-// The n-bit trainer's run: the add and mode buttons, the ripple animation one step
-// per tick, the clear, and the timing chart it fills.
+// The n-bit trainer's run as the screen shows it: the buttons, the operands and
+// readouts, the blocks, wires and carries each stage lights, and the result
+// row, all following from the ripple run model.  Each change shows the parts
+// it touches in the order a screen reader has always heard of them.
 
 #include "frmNbit.h"
 
 #include "nbitNames.h"
 
-#include "app/program.h"
-#include "frmBalioak.h"
+#include "model/rippleRun.h"
+#include "screens/valueLabel.h"
 #include "stagemap.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
 
+#include <QSet>
+
 using namespace nbit;
 
-//: The mode button in normal mode: a press makes the run go step by step.
-QString frmNbit::stepByStepCaption() {
-    return tr("PAUSOKA");
-}
+namespace {
 
-//: The mode button in step-by-step mode: a press makes the run go at its own pace.
-QString frmNbit::normalCaption() {
-    return tr("NORMAL");
-}
+const QColor red(255, 0, 0);
 
-void frmNbit::cmdPausoka_Click() {
-    Control &mode = ctl("cmdPausoka"), &batu = ctl("cmdBatu");
-    if (mode.caption() != normalCaption()) {
-        mode.setCaption(normalCaption());
-        showRun(RunAction::Resume);
-        batu.setFontSize(12);
-        batu.setFontBold(true);
-    } else {
-        mode.setCaption(stepByStepCaption());
-        batu.setFontSize(36);
-        batu.setFontBold(false);
-        showRun(RunAction::Add);
+} // namespace
+
+QString nbit::modeButtonCaption(RippleRun::Mode mode) {
+    if (mode == RippleRun::Mode::StepByStep) {
+        //: The mode button in step-by-step mode: a press makes the run go at its own pace.
+        return frmNbit::tr("NORMAL");
     }
+    //: The mode button in normal mode: a press makes the run go step by step.
+    return frmNbit::tr("PAUSOKA");
 }
 
-// "+" starts a run that the timer animates; in step-by-step mode the first press
-// starts a run and shows its input signals, and every later press performs the
-// next step, until the last step turns the button into the clear button.
-void frmNbit::cmdBatu_Click() {
-    switch (runAction()) {
-    case RunAction::Clear:
-        clear();
-        break;
-    case RunAction::Add:
-        startRun(false);
-        break;
-    case RunAction::Resume:
-        running ? Timer1_Timer() : startRun(true);
-        break;
-    case RunAction::Stop:
-        break;
-    }
+RunAction frmNbit::runAction() const {
+    if (ripple.phase() == RippleRun::Phase::Done)
+        return RunAction::Clear;
+    return ripple.mode() == RippleRun::Mode::StepByStep ? RunAction::Resume : RunAction::Add;
 }
 
-void frmNbit::setOperandBitsEnabled(bool on) {
-    for (int b = 1; b <= nbit::blocks; ++b)
-        for (const char *operand : {"lblB", "lblA"})
-            ctl(named(QLatin1String(operand), b)).setEnabled(on);
+// No run leaves the mode to be switched.
+void frmNbit::showMode() {
+    Control &mode = ctl(QStringLiteral("cmdPausoka"));
+    mode.setCaption(modeButtonCaption(ripple.mode()));
+    mode.setEnabled(ripple.phase() == RippleRun::Phase::Ready);
 }
 
-void frmNbit::startRun(bool stepByStep) {
-    ctl("cmdPausoka").setEnabled(false);
-    for (int b = 1; b <= nbit::blocks; ++b)
-        ctl(named("lblBatura", b)).setEnabled(false);
-    for (const QString &icon : icons)
-        ctl(icon).setVisible(false);
-    if (stepByStep) {
-        ShowInputSignals();
-        kont = 1; // step 0 is done: the next press performs step 1
-    } else {
-        kont = 0;
-        ctl("cmdBatu").setEnabled(false);
-        ctl("Timer1").setInterval(500);
-    }
+void frmNbit::showRunButton() {
+    runButton::show(ctl(QStringLiteral("cmdBatu")), runAction());
+}
+
+// A normal run leaves the add button to the timer until its end.
+void frmNbit::showAddEnabled() {
+    ctl(QStringLiteral("cmdBatu")).setEnabled(!ripple.ticking());
+}
+
+void frmNbit::showSigns() {
     for (const QString &sign : workSigns)
-        ctl(sign).setVisible(true);
-    setOperandBitsEnabled(false);
-    running = true;
+        ctl(sign).setVisible(ripple.phase() == RippleRun::Phase::Running);
 }
 
-void frmNbit::light(const QStringList &lines) {
-    for (const QString &line : lines) {
-        Control &c = ctl(line);
-        c.setBorderColor(qbColor(12));
-        c.setBorderWidth(4);
+void frmNbit::showIcons() {
+    for (const QString &icon : icons)
+        ctl(icon).setVisible(ripple.phase() != RippleRun::Phase::Running);
+}
+
+void frmNbit::showTimer() {
+    ctl(QStringLiteral("Timer1")).setInterval(ripple.ticking() ? RippleRun::tickInterval : 0);
+}
+
+// An operand bit of 1 has a border.
+void frmNbit::showBits(int block) {
+    for (const OperandBits &operand : operandBitsInBlock) {
+        Control &bit = ctl(named(QLatin1String(operand.base), block));
+        const int16_t value = ripple.bit(operand.operand, block);
+        bit.setEnabled(ripple.bitsEnabled());
+        bit.setCaption(num::text(value));
+        bit.setBorderStyle(value != 0 ? 1 : 0);
     }
 }
 
-// Every operand wire lights up, whatever its bit, and so does the carry-in wire
-// of the least significant block; the wire into block 8 is lit at every width,
-// hidden or not.
-void frmNbit::ShowInputSignals() {
-    const int w = width();
-    if (w == 0)
-        return;
-    const nbit::CarryIn &in = nbit::carryInOf(w);
-    for (const nbit::CarryIn &c : nbit::carryIns())
-        ctl(c.box).setVisible(&c == &in);
-    light(nbit::carryInOf(nbit::maxWidth).wires);
-    for (int b = 1; b <= nbit::blocks; ++b) {
-        light(nbit::withHead(named("lnA", b)));
-        light(nbit::withHead(named("lnB", b)));
-    }
-    light(in.wires);
+// The sum is blue with the word OVERFLOW beside it when it is more than the
+// width holds.
+void frmNbit::showReadouts() {
+    using Operand = RippleRun::Operand;
+    ctl(QStringLiteral("lblHamartarA")).setCaption(num::text(ripple.value(Operand::A)));
+    ctl(QStringLiteral("lblHamartarB")).setCaption(num::text(ripple.value(Operand::B)));
+    Control &sum = ctl(QStringLiteral("lblHamartarS"));
+    sum.setCaption(num::text(ripple.sum()));
+    ctl(QStringLiteral("lblOverflow")).setVisible(ripple.overflow());
+    sum.setForeColor(qbColor(ripple.overflow() ? 9 : 13));
 }
 
-// One step of a run: step 0 shows the input signals; then every stage k hides
-// its block at step 2k - 1 and computes it at step 2k.
-void frmNbit::Timer1_Timer() {
-    if (const int w = width()) {
-        if (kont == 0) {
-            ShowInputSignals();
-        } else if (kont <= 2 * w) {
-            const int stage = (kont + 1) / 2;
-            if (kont % 2) {
-                const int block = nbit::blockOf(w, stage - 1);
-                ctl(named("lblBatura", block)).setVisible(false);
-                ctl(named("shpBatura", block)).setVisible(false);
-            } else {
-                stageStep(w, stage);
-            }
-        }
-        // The last step has set kont back to 0: the display then moves on from
-        // 2w - 1 to 2w instead of showing 0.
-        Control &time = ctl("lblDenb");
-        const bool last = kont == 0 && num::value(time.caption()) == 2 * w - 1;
-        time.setCaption(num::text(last ? 2 * w : kont));
-    }
-    if (kont < INT16_MAX)
-        ++kont;
-}
-
-void frmNbit::stageStep(int w, int stage) {
-    const int bit = stage - 1, block = nbit::blockOf(w, bit);
-    program().Beep();
+// A block hides while its stage works and comes back lit with its sum.
+void frmNbit::showBlock(int block) {
+    const RippleRun::BlockLook look = ripple.blockLook(block);
+    const auto stage = ripple.stageOfBlock(block);
+    const bool lit = look == RippleRun::BlockLook::Lit;
+    const QString sum = lit ? num::text(stage->sum) : QString();
     Control &label = ctl(named("lblBatura", block)), &shape = ctl(named("shpBatura", block));
-    label.setVisible(true);
-    shape.setVisible(true);
-    shape.setBorderColor(qbColor(9));
-    shape.setBorderWidth(6);
+    const bool shown = stage && look != RippleRun::BlockLook::Hidden;
+    label.setVisible(shown);
+    shape.setVisible(shown);
+    shape.setBorderColor(qbColor(lit ? 9 : 0));
+    shape.setBorderWidth(lit ? 6 : 4);
+    label.setCaption(lit ? blockPrefix(stage->bit) + sum : blockCaption);
+    ctl(named("lblBatura", block) + '0').setCaption(lit ? sumPrefix(stage->bit) + sum : QString());
+    label.setForeColor(qbColor(lit ? 12 : 0));
+    label.setEnabled(ripple.blocksEnabled());
+}
 
-    const int16_t carryIn = stage == 1 ? 0 : rippleCarry;
-    Slortu &adder = program().slortu();
-    const int16_t sum = adder.FullAdderSum(carryIn, num::int16(ctl(named("lblA", block)).caption()),
-                                           num::int16(ctl(named("lblB", block)).caption()));
-    rippleCarry = adder.LastCarry();
-    const QString s = num::text(sum), c = num::text(rippleCarry);
+// The digit after the sums takes the carry out of the adder, in blue; at 8
+// bits the overflow digit does.
+QString frmNbit::digitText(const QString &digit) const {
+    const int w = ripple.width();
+    if (digit == QLatin1String("lblOv"))
+        return w == nbit::maxWidth ? ripple.resultCarry(w) : QString();
+    const int n = digit.mid(4).toInt();
+    if (digit.startsWith(QLatin1String("lblC")))
+        return n <= w ? ripple.resultCarry(n) : QString();
+    return n < w ? ripple.resultSum(n) : n == w ? ripple.resultCarry(w) : QString();
+}
 
-    label.setCaption(nbit::blockPrefix(bit) + s);
-    ctl(named("lblBatura", block) + '0').setCaption(nbit::sumPrefix(bit) + s);
-    ctl(named("lblS", bit)).setCaption(s);
-    ctl(named("lblC", stage)).setCaption(c);
+void frmNbit::showDigit(const QString &digit) {
+    ctl(digit).setCaption(digitText(digit));
+}
 
-    frmBalioak &chart = program().balioak();
-    if (stage == 1) {
-        chart.lbl(1).setCaption(s);
-        chart.lblC(1).setCaption(c);
-    } else {
-        chart.lbl(stage).setCaption(nbit::chartRow({chart.lbl(stage - 1).caption(), s}));
-        chart.lblC(stage).setCaption(nbit::chartRow({chart.lblC(stage - 1).caption(), c}));
-        showChartRows(stage);
-    }
-
-    light(nbit::withHead(named("lnBatura", block)));
-    label.setForeColor(qbColor(12));
-    const nbit::CarryRoute &route = nbit::routeOf(w, block);
-    light(route.wires);
-    Control &carry = ctl(route.label);
-    carry.setCaption(c);
-    carry.setVisible(true);
-
-    if (stage < w)
-        return;
-    // The carry out of the adder, in blue below 8 bits where it stands among
-    // the sum digits.
-    Control &digit = ctl(nbit::overflowDigit(w));
-    digit.setCaption(c);
+void frmNbit::showOverflowDigit() {
+    const int w = ripple.width();
+    showDigit(overflowDigit(w));
     if (w < nbit::maxWidth)
-        digit.setForeColor(qbColor(9));
-    if (carry.caption() == "1")
-        carry.setForeColor(qbColor(9));
-    endOfRun();
+        ctl(overflowDigit(w)).setForeColor(qbColor(ripple.stage(w).computed ? 9 : 13));
 }
 
-void frmNbit::endOfRun() {
-    Control &batu = ctl("cmdBatu");
-    batu.setFontSize(12);
-    batu.setFontBold(true);
-    showRun(RunAction::Clear);
-    for (const QString &sign : workSigns)
-        ctl(sign).setVisible(false);
-    batu.setEnabled(true);
-    for (const QString &icon : icons)
-        ctl(icon).setVisible(true);
-    for (int b = 1; b <= nbit::blocks; ++b)
-        ctl(named("lblBatura", b)).setEnabled(true);
-    ctl("Timer1").setInterval(0);
-    kont = 0;
-    running = false;
+void frmNbit::showResultRow() {
+    const QString out = overflowDigit(ripple.width());
+    for (const QString &digit : resultDigits())
+        digit == out ? showOverflowDigit() : showDigit(digit);
 }
 
-void frmNbit::clear() {
-    Control &mode = ctl("cmdPausoka");
-    mode.setCaption(stepByStepCaption());
-    mode.setEnabled(true);
-    ctl("lblDenb").setCaption("0");
-    for (int k = 1; k <= nbit::blocks; ++k)
-        ctl(named("lblC", k)).setCaption(QString());
-    for (int j = 0; j < nbit::blocks; ++j)
-        ctl(named("lblS", j)).setCaption(QString());
-    ctl("lblOv").setCaption(QString());
+// A carry shows beside the wire it takes, light blue for a carry of 1 out of
+// the adder.
+void frmNbit::showCarry(const QString &label) {
+    const int w = ripple.width();
+    for (const CarryRoute &route : carryRoutes()) {
+        if (route.label != label)
+            continue;
+        const auto stage = ripple.stageOfBlock(route.from);
+        const bool given = stage && stage->computed && route.to == carryDestination(w, route.from);
+        Control &carry = ctl(label);
+        showValueLabel(carry, given, given ? num::text(stage->carry) : QString());
+        const bool out = label == routeOf(w, blockOf(w, w - 1)).label;
+        carry.setForeColor(out && ripple.carryOutMarked() ? qbColor(9) : red);
+    }
+}
 
-    for (const char *readout : {"lblHamartarA", "lblHamartarB", "lblHamartarS"})
-        ctl(readout).setCaption("0");
-    ctl("lblOverflow").setVisible(false);
-    ctl("lblHamartarS").setForeColor(qbColor(13));
+void frmNbit::showCarries() {
+    for (const QString &label : carryLabels())
+        showCarry(label);
+}
 
-    setOperandBitsEnabled(true);
-    for (int b = 1; b <= nbit::blocks; ++b)
-        for (const char *operand : {"lblB", "lblA"}) {
-            Control &bit = ctl(named(QLatin1String(operand), b));
-            bit.setCaption("0");
-            bit.setBorderStyle(0);
+// Step 0 lights every operand wire, whatever its bit, the carry-in wire of the
+// least significant block, and the wire into block 8 at every width, hidden or
+// not; each stage then lights its sum's wire and the path of its carry.
+void frmNbit::showWires() {
+    const int w = ripple.width();
+    QSet<QString> lit;
+    const auto light = [&lit](const QStringList &lines) {
+        for (const QString &line : lines)
+            lit.insert(line);
+    };
+    if (ripple.inputsLit()) {
+        for (int b = 1; b <= nbit::blocks; ++b) {
+            light(withHead(named("lnA", b)));
+            light(withHead(named("lnB", b)));
         }
-
-    for (int b = 1; b <= nbit::blocks; ++b) {
-        Control &label = ctl(named("lblBatura", b));
-        label.setCaption(blockCaption);
-        ctl(named("lblBatura", b) + '0').setCaption(QString());
-        label.setForeColor(qbColor(0));
+        light(carryInOf(nbit::maxWidth).wires);
+        light(carryInOf(w).wires);
     }
-    for (const QString &carry : nbit::carryLabels()) {
-        ctl(carry).setVisible(false);
-        ctl(carry).setCaption("0");
-    }
+    for (int k = 1; k <= w; ++k)
+        if (const RippleRun::Stage stage = ripple.stage(k); stage.computed) {
+            light(withHead(named("lnBatura", stage.block)));
+            light(routeOf(w, stage.block).wires);
+        }
     for (Control *c : controls())
         if (c->kind() == Kind::Line) {
-            c->setBorderColor(qbColor(0));
-            c->setBorderWidth(1);
+            const bool on = lit.contains(c->name());
+            c->setBorderColor(qbColor(on ? 12 : 0));
+            c->setBorderWidth(on ? 4 : 1);
         }
-
-    Control &batu = ctl("cmdBatu");
-    batu.setFontSize(36);
-    batu.setFontBold(false);
-    showRun(RunAction::Add);
-    for (int b = 1; b <= nbit::blocks; ++b) {
-        Control &shape = ctl(named("shpBatura", b));
-        shape.setBorderColor(qbColor(0));
-        shape.setBorderWidth(4);
-    }
-    if (kont <= 1)
-        resetChart();
 }
 
-// The chart's height and column rules for a number of rows, and the time labels
-// and rules of rows 2 to that number shown.
-void frmNbit::showChartRows(int rows) {
-    frmBalioak &chart = program().balioak();
-    chart.setHeight(nbit::chartGrown(alt, rows));
-    chart.zu(0).setY2(nbit::chartGrown(zut, rows));
-    chart.zu(1).setY2(nbit::chartGrown(zut, rows));
-    for (int k = 2; k <= rows; ++k) {
-        chart.lb(k).setVisible(true);
-        chart.ln(k).setVisible(true);
-    }
+void frmNbit::showTime() {
+    ctl(QStringLiteral("lblDenb")).setCaption(num::text(ripple.timeShown()));
 }
 
-void frmNbit::resetChart() {
-    frmBalioak &chart = program().balioak();
-    chart.show();
-    showChartRows(1);
-    for (int k = 2; k <= nbit::maxWidth; ++k) {
-        chart.lb(k).setVisible(false);
-        chart.ln(k).setVisible(false);
-    }
-    for (int k = 1; k <= nbit::maxWidth; ++k) {
-        chart.lbl(k).setCaption(QString());
-        chart.lblC(k).setCaption(QString());
-    }
-    chart.hide();
+void frmNbit::showStarted() {
+    showMode();
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBlock(b);
+    showIcons();
+    showAddEnabled();
+    showTimer();
+    showSigns();
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBits(b);
 }
 
-// The chart shows the rows known at the current step, read from the result row.
-void frmNbit::lblBat_Click() {
-    frmBalioak &chart = program().balioak();
-    chart.show();
-    const int rows = nbit::chartRows(kont);
-    QStringList sums, carries;
-    for (int k = 1; k <= rows; ++k) {
-        sums << ctl(named("lblS", k - 1)).caption();
-        carries << ctl(named("lblC", k)).caption();
-        chart.lbl(k).setCaption(nbit::chartRow(sums));
-        chart.lblC(k).setCaption(nbit::chartRow(carries));
+// Step 0 lights the input wires; stage k hides its block at step 2k - 1 and
+// at step 2k shows it lit, its digits, its wires and its carry.
+void frmNbit::showStep(int kont) {
+    const int w = ripple.width();
+    if (kont == 0) {
+        showWires();
+    } else if (kont <= 2 * w) {
+        const int stage = (kont + 1) / 2, block = blockOf(w, stage - 1);
+        showBlock(block);
+        if (kont % 2 == 0) {
+            showDigit(named("lblS", stage - 1));
+            showDigit(named("lblC", stage));
+            showWires();
+            showCarry(routeOf(w, block).label);
+            if (stage == w)
+                showOverflowDigit();
+        }
     }
-    if (rows >= 2)
-        showChartRows(rows);
+    if (ripple.phase() == RippleRun::Phase::Done)
+        showEnded();
+    showTime();
+}
+
+void frmNbit::showEnded() {
+    showRunButton();
+    showSigns();
+    showAddEnabled();
+    showIcons();
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBlock(b);
+    showTimer();
+}
+
+// A load shows every part this way.
+void frmNbit::showCleared() {
+    showMode();
+    showTime();
+    showResultRow();
+    showReadouts();
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBits(b);
+    for (int b = 1; b <= nbit::blocks; ++b)
+        showBlock(b);
+    showCarries();
+    showWires();
+    showRunButton();
+    showAddEnabled();
+    showIcons();
+    showSigns();
+    showTimer();
 }

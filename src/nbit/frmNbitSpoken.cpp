@@ -7,7 +7,10 @@
 
 #include "nbitNames.h"
 
+#include "model/rippleRun.h"
+
 #include "stagemap.h"
+#include "winlayer/numbers.h"
 
 #include <QRegularExpression>
 
@@ -82,36 +85,34 @@ Spoken frmNbit::spoken(const Control &c) const {
         return FullScreenForm::spoken(c);
     for (const nbit::ResultHeading &h : nbit::resultHeadings(width()))
         if (h.digit == c.name()) {
-            const QString value = c.caption().simplified();
+            const QString value = digitText(c.name());
             return {QAccessible::StaticText, value.isEmpty() ? h.text : h.text + ": " + value,
                     value};
         }
     return {};
 }
 
+// Step by step, each stage says its sum and carry as it is worked out; the
+// end of a run says the addition.
 QString frmNbit::spokenNews() const {
-    const auto caption = [this](const QString &name) {
-        const Control *c = find(name);
-        return c ? c->caption().simplified() : QString();
-    };
     const int w = width();
-    if (w == 0)
+    if (w == 0 || !isLoaded())
         return {};
     QStringList said;
-    // Step by step, a stage has been computed when the time is even.
-    const int time = caption("lblDenb").toInt();
-    if (caption("cmdPausoka") == normalCaption() && time > 0 && time % 2 == 0) {
+    const int time = ripple.timeShown();
+    if (ripple.mode() == RippleRun::Mode::StepByStep && time > 0 && time % 2 == 0) {
         const int bit = time / 2 - 1;
         const Control *block = find(nbit::named("lblBatura", nbit::blockOf(w, bit)));
         //: Between a stage's sum and the carry it gives, as in "Etapa 0, batura 1, eramana 0".
-        said << spoken(*block).name + tr(", eramana ") + caption(nbit::named("lblC", bit + 1));
+        said << spoken(*block).name + tr(", eramana ") + ripple.resultCarry(bit + 1);
     }
-    if (runAction() == RunAction::Clear) {
-        QString sum =
-            QStringLiteral("%1 + %2 = %3")
-                .arg(caption("lblHamartarA"), caption("lblHamartarB"), caption("lblHamartarS"));
-        if (const Control *overflow = find("lblOverflow"); overflow && overflow->visible())
-            sum += ", " + overflow->caption();
+    if (ripple.phase() == RippleRun::Phase::Done) {
+        using Operand = RippleRun::Operand;
+        QString sum = QStringLiteral("%1 + %2 = %3")
+                          .arg(num::text(ripple.value(Operand::A)),
+                               num::text(ripple.value(Operand::B)), num::text(ripple.sum()));
+        if (ripple.overflow())
+            sum += ", " + find("lblOverflow")->caption();
         said << sum;
     }
     return said.join(QLatin1String(". "));

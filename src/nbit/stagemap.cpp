@@ -128,6 +128,18 @@ const QList<ResultHeading> &resultHeadings(int width) {
     return byWidth.at(width);
 }
 
+const QStringList &resultDigits() {
+    static const QStringList all = [] {
+        QStringList digits;
+        for (int k = 1; k <= blocks; ++k)
+            digits << QStringLiteral("lblC%1").arg(k);
+        for (int j = 0; j < blocks; ++j)
+            digits << QStringLiteral("lblS%1").arg(j);
+        return digits << QStringLiteral("lblOv");
+    }();
+    return all;
+}
+
 QString resultCaption(int width) {
     QStringList sums, carries;
     for (const ResultHeading &h : resultHeadings(width).mid(1))

@@ -65,6 +65,9 @@ struct ResultHeading {
 // adder's carry-in C0 has no digit in the row and no room after C1.  Made once
 // a width (0 to maxWidth): repaints and the screen reader ask for them often.
 const QList<ResultHeading> &resultHeadings(int width);
+// Every digit of the result row, in the order a clear goes through them: the
+// carries C1 to C8, the sums s0 to s7, the overflow digit.
+const QStringList &resultDigits();
 // The row's heading caption at a width, spaced as designed.
 QString resultCaption(int width);
 

@@ -1,20 +1,36 @@
 #pragma once
 // The one-bit full adder as the screen draws and animates it: the inputs, the
-// letters, the wires, the five gates with what each computes, the two outputs,
-// and the red segments each animation step draws, all in twips.
+// letters, the wires, the five gates, the two outputs, and the red segments
+// each animation step draws, all in twips.  What the gates compute and when
+// each step shows what is the run model's.
+
+#include "model/oneBitRun.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace circuit {
 
-// A control placed by its name and top left corner.  The three inputs, whose
-// caption is the bit, "1" with a border:
+// A control placed by its name and top left corner.
 struct Placed {
     const char *name;
     double left, top;
 };
-inline constexpr Placed inputs[] = {
-    {"lblB0", 4080, 2280}, {"lblA0", 5760, 2280}, {"lblC0", 8400, 5280}};
+// The three inputs, whose caption is the bit, "1" with a border.
+struct InputPlace {
+    const char *name;
+    double left, top;
+    OneBitRun::Input input;
+};
+inline constexpr InputPlace inputs[] = {{"lblB0", 4080, 2280, OneBitRun::Input::B},
+                                        {"lblA0", 5760, 2280, OneBitRun::Input::A},
+                                        {"lblC0", 8400, 5280, OneBitRun::Input::CarryIn}};
+inline const InputPlace &inputPlace(OneBitRun::Input input) {
+    for (const InputPlace &in : inputs)
+        if (in.input == input)
+            return in;
+    throw std::logic_error("no such input");
+}
 
 // Letters beside the inputs and outputs.
 struct Letter {
@@ -48,56 +64,42 @@ inline constexpr Wire wires[] = {
     {"Line20", 3440, 5280, 3120, 5280}, {"Line4", 3120, 5280, 2280, 5280},
 };
 
-inline int32_t bitAnd(int32_t x, int32_t y) {
-    return x & y;
-}
-inline int32_t bitXor(int32_t x, int32_t y) {
-    return x ^ y;
-}
-inline int32_t bitOr(int32_t x, int32_t y) {
-    return x | y;
-}
-
-// The five gates: picture, highlight frame and output label, and what the
-// animation does with them.  The step before `step` hides the picture, `step`
-// writes the output from the captions of its two inputs and shows it again.
-struct Gate {
+// The five gates: picture, highlight frame and output label.
+struct GatePlace {
+    Gate gate;
     const char *picture, *svg;
     double left, top, width, height;
     const char *frame;
     double frameLeft, frameTop;
     const char *output;
     double outputLeft, outputTop;
-    int16_t step;
-    int32_t (*op)(int32_t, int32_t);
-    const char *in1, *in2;
 };
-inline constexpr Gate gates[] = {
-    {"imgAND", "gate_and_down", 4320, 4200, 495, 555, "shpAND", 4260, 4200, "lblAND", 4440, 4320, 4,
-     bitAnd, "lblA0", "lblB0"},
-    {"ImgXOR", "gate_xor_down", 5730, 4200, 555, 690, "shpXOR", 5700, 4230, "lblXOR", 5880, 4400, 4,
-     bitXor, "lblA0", "lblB0"},
-    {"ImgAND2", "gate_and_left", 4920, 5160, 615, 525, "shpAND2", 4920, 5120, "lblAND2", 5160, 5240,
-     8, bitAnd, "lblXOR", "lblC0"},
-    {"ImgXor2", "gate_xor2_down", 5850, 6000, 555, 690, "shpXOR2", 5820, 6030, "lblXOR2", 6000,
-     6200, 8, bitXor, "lblXOR", "lblC0"},
-    {"ImgOR", "gate_or_left", 3360, 5010, 630, 540, "shpOR", 3360, 5000, "lblOR", 3600, 5120, 11,
-     bitOr, "lblAND", "lblAND2"},
+inline constexpr GatePlace gates[] = {
+    {Gate::And, "imgAND", "gate_and_down", 4320, 4200, 495, 555, "shpAND", 4260, 4200, "lblAND",
+     4440, 4320},
+    {Gate::Xor, "ImgXOR", "gate_xor_down", 5730, 4200, 555, 690, "shpXOR", 5700, 4230, "lblXOR",
+     5880, 4400},
+    {Gate::And2, "ImgAND2", "gate_and_left", 4920, 5160, 615, 525, "shpAND2", 4920, 5120, "lblAND2",
+     5160, 5240},
+    {Gate::Xor2, "ImgXor2", "gate_xor2_down", 5850, 6000, 555, 690, "shpXOR2", 5820, 6030,
+     "lblXOR2", 6000, 6200},
+    {Gate::Or, "ImgOR", "gate_or_left", 3360, 5010, 630, 540, "shpOR", 3360, 5000, "lblOR", 3600,
+     5120},
 };
 
-// The sum and the carry-out: at `step` the ring shows and the value takes the
-// caption of the gate that drives it.
+// The sum and the carry-out: from the step that shows them, a ring and the
+// value of the gate that drives them.
 struct Output {
     const char *ring;
     double ringLeft, ringTop;
     const char *value;
     double valueLeft, valueTop;
     int16_t step;
-    const char *from;
+    Gate from;
 };
 inline constexpr Output outputs[] = {
-    {"shpS", 5520, 7800, "lblS0", 6000, 7920, 9, "lblXOR2"},
-    {"shpCout", 1200, 4920, "lblCout0", 1680, 5040, 12, "lblOR"},
+    {"shpS", 5520, 7800, "lblS0", 6000, 7920, OneBitRun::sumStep, Gate::Xor2},
+    {"shpCout", 1200, 4920, "lblCout0", 1680, 5040, OneBitRun::carryOutStep, Gate::Or},
 };
 
 // The red segments each step draws over the wires, in order.
@@ -114,11 +116,13 @@ inline constexpr Segment segments[] = {
     {6, 6000, 5280, 6000, 6080},  {9, 5000, 5400, 3880, 5400}, {9, 6120, 6620, 6120, 7920},
     {12, 3440, 5280, 2280, 5285},
 };
-inline constexpr int16_t lastStep = 12;
 
 // The work-in-progress signs shown while a run goes on.
 inline constexpr Placed workSigns[] = {
     {"imgLanean", 3360, 3600}, {"imgLanean2", 6480, 3600}, {"imgLanean3", 6480, 6120}};
-inline constexpr const char *navigation[] = {"imgEtxe", "imgAurr", "imgBukatu"};
+inline constexpr const char *navigationIcons[] = {"imgEtxe", "imgAurr", "imgBukatu"};
+
+// The rows of the truth table stand this far apart.
+inline constexpr double rowPitch = 480;
 
 } // namespace circuit

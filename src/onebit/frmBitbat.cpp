@@ -2,18 +2,12 @@
 
 #include "circuit.h"
 
-#include "app/program.h"
-#include "ozmaila.h"
-#include "screens/frmAukera.h"
-#include "screens/frmPortada.h"
-#include "slortu.h"
 #include "winlayer/laidOutText.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <cmath>
 
 using namespace circuit;
 
@@ -29,9 +23,8 @@ QList<int> inputsOfRow(int r) {
 }
 QList<int> outputsOfRow(int r) {
     const QList<int> in = inputsOfRow(r);
-    Slortu adder;
-    const int16_t sum = adder.FullAdderSum(int16_t(in[0]), int16_t(in[1]), int16_t(in[2]));
-    return {adder.LastCarry(), sum};
+    const FullAdderOutputs out = fullAdder(int16_t(in[1]), int16_t(in[2]), int16_t(in[0]));
+    return {out.carry, out.sum};
 }
 
 // The truth table: a heading over each body.  Each row of a body stands on
@@ -77,23 +70,43 @@ QString str(const char *s) {
 
 } // namespace
 
-frmBitbat::frmBitbat(Program &program) : FullScreenForm(program, QStringLiteral("frmBitbat")) {
-    for (const Placed &in : inputs)
-        onClick(str(in.name), [this, name = str(in.name)] { lblInput_Click(name); });
-    onClick(QStringLiteral("cmdBatu"), [this] { cmdBatu_Click(); });
-    onTick(QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
-    onClick(QStringLiteral("imgEtxe"), [this] {
-        unload();
-        this->program().aukera().unload();
-        this->program().portada().setVisible(true);
-    });
-    onClick(QStringLiteral("imgAurr"), [this] { this->program().aukera().returnFrom(*this); });
+frmBitbat::frmBitbat(Navigation &navigation, FormHost &host)
+    : FullScreenForm(navigation, host, QStringLiteral("frmBitbat")) {
+    for (const InputPlace &in : inputs)
+        onClick(str(in.name), [this, input = in.input] { oneBit.toggle(input); });
+    onClick(QStringLiteral("cmdBatu"), [this] { oneBit.pressRun(); });
+    onTick(QStringLiteral("Timer1"), [this] { oneBit.tick(); });
+    onClick(QStringLiteral("imgEtxe"), [this] { this->navigation().home(*this); });
+    onClick(QStringLiteral("imgAurr"), [this] { this->navigation().backToMenu(*this); });
     onClick(QStringLiteral("imgAurr2"), [this] { unload(); });
+    // The run is shown while the screen is loaded; a load shows it afresh.
+    connect(&oneBit, &OneBitRun::inputsChanged, this, [this] {
+        if (isLoaded())
+            showInputs();
+    });
+    connect(&oneBit, &OneBitRun::phaseChanged, this, [this] {
+        if (!isLoaded())
+            return;
+        if (oneBit.phase() == OneBitRun::Phase::Ready)
+            showCleared();
+        else if (oneBit.phase() != OneBitRun::Phase::Done) // shown with the last step
+            showUnderWay();
+    });
+    connect(&oneBit, &OneBitRun::stepped, this, [this](int step) {
+        if (isLoaded())
+            showStep(step);
+    });
+    connect(&oneBit, &OneBitRun::beeped, this, [this] { this->navigation().beep(); });
+}
+
+void frmBitbat::openAsStage(int16_t a, int16_t b, int16_t carryIn) {
+    show();
+    oneBit.openAsStage(a, b, carryIn);
+    showStage();
 }
 
 void frmBitbat::closedFromOutside() {
-    const bool running = ctl(QStringLiteral("Timer1")).interval() != 0;
-    if (ctl(QStringLiteral("imgAurr2")).visible() || (running && DrillDownRun == -1))
+    if (oneBit.stageMode())
         unload(); // as imgAurr2 does
     else
         FullScreenForm::closedFromOutside();
@@ -111,7 +124,7 @@ QList<Design> frmBitbat::layout() const {
     };
     for (const Wire &w : wires)
         rows.append(Design::line(w.name, w.x1, w.y1, w.x2, w.y2));
-    for (const Placed &in : inputs)
+    for (const InputPlace &in : inputs)
         rows.append(Design::label(in.name, in.left, in.top, 735, 495, "0")
                         .font(18, true)
                         .centre()
@@ -122,14 +135,14 @@ QList<Design> frmBitbat::layout() const {
         rows.append(l.large ? d.font(13.5, true).fit() : d.fit());
     }
     // Pictures first, then frames, then the output values, which paint on top.
-    for (const Gate &g : gates)
+    for (const GatePlace &g : gates)
         rows.append(Design::image(g.picture, g.left, g.top, g.width, g.height, g.svg));
-    for (const Gate &g : gates)
+    for (const GatePlace &g : gates)
         rows.append(
             Design::shape(g.frame, ShapeType::RoundedSquare, g.frameLeft, g.frameTop, 615, 615)
                 .border(blue, 4)
                 .hidden());
-    for (const Gate &g : gates)
+    for (const GatePlace &g : gates)
         rows.append(Design::label(g.output, g.outputLeft, g.outputTop, 255, 375, "0")
                         .font(13.5, true)
                         .centre()
@@ -171,30 +184,12 @@ QList<Design> frmBitbat::layout() const {
 }
 
 void frmBitbat::Form_Load() {
-    ctl(QStringLiteral("imgAurr2")).setVisible(false);
-    AnimStep = 0;
-    showRun(RunAction::Add);
-}
-
-void frmBitbat::markInputsRow() {
-    Ozmaila::MarkTruthTableRow(*this, num::int16(ctl(QStringLiteral("lblC0")).caption()),
-                               num::int16(ctl(QStringLiteral("lblA0")).caption()),
-                               num::int16(ctl(QStringLiteral("lblB0")).caption()));
-}
-
-void frmBitbat::lblInput_Click(const QString &input) {
-    Control &bit = ctl(input);
-    const bool one = num::value(bit.caption()) != 0;
-    bit.setCaption(one ? QStringLiteral("0") : QStringLiteral("1"));
-    bit.setBorderStyle(one ? 0 : 1);
-    markInputsRow();
+    oneBit.reset(); // shown as a clear shows it
 }
 
 SpokenGrid frmBitbat::spokenGrid() const {
     const Control *name = find(QStringLiteral("lblEgia1"));
-    const Control *top = find(QStringLiteral("lblTaula3"));
-    const Control *marker = find(QStringLiteral("imgZirk"));
-    if (!name || !top || !marker)
+    if (!name)
         return {};
     SpokenGrid grid{name->caption().simplified(), {}, QList<QStringList>(8), -1};
     static const QRegularExpression title(QStringLiteral("\\S+(?: \\S+)*"));
@@ -205,11 +200,8 @@ SpokenGrid frmBitbat::spokenGrid() const {
             for (int bit : body.cells(r))
                 grid.rows[r] << num::text(bit);
     }
-    if (marker->visible()) {
-        const double row = (marker->top() - top->top()) / Ozmaila::rowPitch;
-        if (row > -0.5 && row < 7.5)
-            grid.marked = int(std::lround(row));
-    }
+    if (const int row = oneBit.markedRow(); row >= 0 && row < 8)
+        grid.marked = row;
     return grid;
 }
 
@@ -244,7 +236,7 @@ bool frmBitbat::paintControl(QPainter &p, const Control &c) {
         const qsizetype row = i / columns.size();
         const double x = columns.at(i % columns.size());
         const double y =
-            t.map(QPointF(0, c.top() + Ozmaila::rowPitch * double(row) + marker->height() / 2)).y();
+            t.map(QPointF(0, c.top() + rowPitch * double(row) + marker->height() / 2)).y();
         laidOutText::draw(p, QRectF(x - lineHeight, y - lineHeight, 2 * lineHeight, 2 * lineHeight),
                           Qt::AlignCenter, cells.at(i));
     }

@@ -1,25 +1,33 @@
 #pragma once
-// src/onebit/ holds the full adder, the truth-table marker and the one-bit
-// trainer.  It uses the window layer and, through the program object, the
-// other screens.
+// src/onebit/ holds the one-bit trainer: a view of its run model, with the
+// circuit it draws.  It uses the window layer, the run models and the screens'
+// bases; other screens it reaches through the navigation interface.
 //
 // The one-bit full-adder trainer: five gates with their wires, the inputs A, B
 // and carry-in that the student toggles, the truth table with a red marker on
 // the row of the current inputs, and the run button that animates the signals
 // through the gates step by step.
 //
-// Opened from the menu, or by the n-bit trainer for one of its stages: that
-// caller sets the inputs' captions, disables them, hides imgEtxe, imgAurr and
-// imgBukatu and shows the return icon imgAurr2, directly on the controls.
+// Opened from the menu, or by the n-bit trainer for one of its stages, with
+// the stage's inputs set and locked and the return icon as its way out.
 
+#include "model/oneBitRun.h"
 #include "screens/fullScreenForm.h"
+#include "screens/runButton.h"
 
 #include <cstdint>
 
 class frmBitbat : public FullScreenForm {
     Q_DECLARE_TR_FUNCTIONS(frmBitbat)
 public:
-    explicit frmBitbat(Program &program);
+    frmBitbat(Navigation &navigation, FormHost &host);
+
+    // The run lives with the window object and survives its unloads.
+    OneBitRun &run() { return oneBit; }
+    const OneBitRun &run() const { return oneBit; }
+
+    // Shown as a stage of the n-bit trainer with those inputs.
+    void openAsStage(int16_t a, int16_t b, int16_t carryIn);
 
     bool paintControl(QPainter &p, const Control &c) override;
     std::optional<QRectF> inkPixels(const Control &c) const override;
@@ -38,14 +46,24 @@ protected:
     QString spokenNews() const override;
 
 private:
-    void lblInput_Click(const QString &input);
-    void cmdBatu_Click();
-    void Timer1_Timer();
-    void startRun();
-    void endRun();
-    void clearRun();
-    void markInputsRow();
+    RunAction runAction() const;
+    // Each part of the screen as the run has it.  A change shows the parts it
+    // touches in the order a screen reader has always heard of them.
+    void showInputs();
+    void showGates();
+    void showOutputs();
+    void showRunButton();
+    void showSigns();
+    void showNavigation();
+    void showReturn();
+    void showTimer();
+    // What a start, a pause or a resume, a step, the end of a run, the clear
+    // and a stage opened change.
+    void showUnderWay();
+    void showStep(int step);
+    void showEnded();
+    void showCleared();
+    void showStage();
 
-    int16_t AnimStep = 0;     // the next step of the animation
-    int16_t DrillDownRun = 0; // -1: the run started with the return icon shown
+    OneBitRun oneBit;
 };

@@ -1,137 +1,162 @@
-// The one-bit trainer's run: the run button's start, pause, resume and clear,
-// and the thirteen steps of the animation, one per tick.
+// The one-bit trainer's run as the screen shows it: every part follows from the
+// run model's phase and the steps performed, each step draws its red segments
+// over the wires, and each change shows the parts it touches in the order a
+// screen reader has always heard of them.
 
 #include "frmBitbat.h"
 
 #include "circuit.h"
 
-#include "app/program.h"
+#include "screens/valueLabel.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
 
 using namespace circuit;
 
 namespace {
+
 QString str(const char *s) {
     return QString::fromLatin1(s);
 }
+
+// Locked inputs, a stage's, are shown in the order A, B, carry-in; the others
+// in the circuit's.
+constexpr OneBitRun::Input lockedOrder[] = {OneBitRun::Input::A, OneBitRun::Input::B,
+                                            OneBitRun::Input::CarryIn};
+constexpr OneBitRun::Input circuitOrder[] = {OneBitRun::Input::B, OneBitRun::Input::A,
+                                             OneBitRun::Input::CarryIn};
+
 } // namespace
 
-void frmBitbat::cmdBatu_Click() {
-    switch (runAction()) {
-    case RunAction::Clear:
-        clearRun();
+RunAction frmBitbat::runAction() const {
+    switch (oneBit.phase()) {
+    case OneBitRun::Phase::Ready:
         break;
-    case RunAction::Resume:
-        showRun(RunAction::Stop);
-        ctl(QStringLiteral("Timer1")).setEnabled(true);
-        break;
-    case RunAction::Stop:
-        showRun(RunAction::Resume);
-        ctl(QStringLiteral("Timer1")).setEnabled(false);
-        break;
-    case RunAction::Add:
-        startRun();
-        break;
+    case OneBitRun::Phase::Running:
+        return RunAction::Pause;
+    case OneBitRun::Phase::Paused:
+        return RunAction::Resume;
+    case OneBitRun::Phase::Done:
+        return RunAction::Clear;
+    }
+    return RunAction::Add;
+}
+
+// An input of 1 has a border when a click set it; the marker stands on the
+// truth-table row of the inputs.  Inputs are unlocked before their values
+// change and locked after.
+void frmBitbat::showInputs() {
+    const bool enabled = oneBit.inputsEnabled();
+    const auto lock = [&] {
+        for (const InputPlace &in : inputs)
+            ctl(str(in.name)).setEnabled(enabled);
+    };
+    if (enabled)
+        lock();
+    for (OneBitRun::Input input : enabled ? circuitOrder : lockedOrder) {
+        Control &bit = ctl(str(inputPlace(input).name));
+        bit.setCaption(num::text(oneBit.input(input)));
+        bit.setBorderStyle(oneBit.framed(input) ? 1 : 0);
+    }
+    if (!enabled)
+        lock();
+    ctl(QStringLiteral("imgZirk"))
+        .setTop(ctl(QStringLiteral("lblTaula3")).top() + rowPitch * oneBit.markedRow());
+}
+
+// A gate shows its output and its frame from its step on, and its picture
+// blinks off for the step before.
+void frmBitbat::showGates() {
+    const FullAdderOutputs out = oneBit.outputs();
+    for (const GatePlace &g : gates) {
+        const bool shown = oneBit.gateShown(g.gate);
+        showValueLabel(ctl(str(g.output)), shown, num::text(out.gate(g.gate)));
+        ctl(str(g.frame)).setVisible(shown);
+        ctl(str(g.picture)).setVisible(!oneBit.gateBlinking(g.gate));
     }
 }
 
-void frmBitbat::startRun() {
-    Control &back = ctl(QStringLiteral("imgAurr2"));
-    DrillDownRun = num::flag(back.visible());
-    if (back.visible())
-        back.setVisible(false);
-    AnimStep = 0;
-    ctl(QStringLiteral("Timer1")).setInterval(500);
-    for (const Placed &sign : workSigns)
-        ctl(str(sign.name)).setVisible(true);
-    for (const Placed &in : inputs)
-        ctl(str(in.name)).setEnabled(false);
-    for (const char *icon : navigation)
-        ctl(str(icon)).setVisible(false);
-    Control &button = ctl(QStringLiteral("cmdBatu"));
-    button.setFontSize(12);
-    button.setFontBold(true);
-    showRun(RunAction::Stop);
+void frmBitbat::showOutputs() {
+    const FullAdderOutputs out = oneBit.outputs();
+    for (const Output &o : outputs) {
+        const bool shown = oneBit.performed(o.step);
+        ctl(str(o.ring)).setVisible(shown);
+        showValueLabel(ctl(str(o.value)), shown, num::text(out.gate(o.from)));
+    }
 }
 
-void frmBitbat::Timer1_Timer() {
+void frmBitbat::showRunButton() {
+    runButton::show(ctl(QStringLiteral("cmdBatu")), runAction());
+}
+
+void frmBitbat::showSigns() {
+    const bool underWay =
+        oneBit.phase() == OneBitRun::Phase::Running || oneBit.phase() == OneBitRun::Phase::Paused;
+    for (const Placed &sign : workSigns)
+        ctl(str(sign.name)).setVisible(underWay);
+}
+
+void frmBitbat::showNavigation() {
+    for (const char *icon : navigationIcons)
+        ctl(str(icon)).setVisible(oneBit.navigationShown());
+}
+
+void frmBitbat::showReturn() {
+    ctl(QStringLiteral("imgAurr2")).setVisible(oneBit.returnShown());
+}
+
+// The timer ticks while a run goes on, suspended while it is paused.
+void frmBitbat::showTimer() {
+    const OneBitRun::Phase phase = oneBit.phase();
+    Control &timer = ctl(QStringLiteral("Timer1"));
+    const bool underWay = phase == OneBitRun::Phase::Running || phase == OneBitRun::Phase::Paused;
+    timer.setInterval(underWay ? OneBitRun::tickInterval : 0);
+    timer.setEnabled(phase != OneBitRun::Phase::Paused);
+}
+
+void frmBitbat::showUnderWay() {
+    showReturn();
+    showTimer();
+    showSigns();
+    showInputs();
+    showNavigation();
+    showRunButton();
+}
+
+void frmBitbat::showStep(int step) {
     setDrawWidth(4);
     setDrawColor(qbColor(12));
     for (const Segment &s : segments)
-        if (s.step == AnimStep)
+        if (s.step == step)
             drawLine(s.x1, s.y1, s.x2, s.y2);
-    bool beep = false;
-    for (const Gate &g : gates) {
-        if (g.step == AnimStep + 1) // the gate blinks: hidden for one step
-            ctl(str(g.picture)).setVisible(false);
-        if (g.step != AnimStep)
-            continue;
-        const int32_t x = num::int16(ctl(str(g.in1)).caption());
-        const int32_t y = num::int16(ctl(str(g.in2)).caption());
-        Control &out = ctl(str(g.output));
-        if (g.op(x, y) != 0)
-            out.setCaption(QStringLiteral("1"));
-        out.setVisible(true);
-        ctl(str(g.frame)).setVisible(true);
-        ctl(str(g.picture)).setVisible(true);
-        beep = true;
-    }
-    if (beep)
-        program().Beep();
-    for (const Output &o : outputs) {
-        if (o.step != AnimStep)
-            continue;
-        ctl(str(o.ring)).setVisible(true);
-        Control &value = ctl(str(o.value));
-        value.setCaption(ctl(str(o.from)).caption());
-        value.setVisible(true);
-    }
-    if (AnimStep == lastStep)
-        endRun();
-    AnimStep = static_cast<int16_t>(AnimStep + 1);
+    showGates();
+    showOutputs();
+    if (oneBit.phase() == OneBitRun::Phase::Done)
+        showEnded();
 }
 
-void frmBitbat::endRun() {
-    Control &button = ctl(QStringLiteral("cmdBatu"));
-    button.setFontSize(12);
-    button.setFontBold(true);
-    showRun(RunAction::Clear);
-    for (const Placed &sign : workSigns)
-        ctl(str(sign.name)).setVisible(false);
-    button.setEnabled(true);
-    ctl(QStringLiteral("Timer1")).setInterval(0);
-    if (DrillDownRun == -1) {
-        ctl(QStringLiteral("imgAurr2")).setVisible(true);
-    } else {
-        for (const char *icon : navigation)
-            ctl(str(icon)).setVisible(true);
-    }
+void frmBitbat::showEnded() {
+    showRunButton();
+    showSigns();
+    showTimer();
+    showReturn();
+    showNavigation();
 }
 
-void frmBitbat::clearRun() {
-    for (const Placed &in : inputs)
-        ctl(str(in.name)).setEnabled(true);
+// The clear wipes what the run drew.  A load shows every part this way.
+void frmBitbat::showCleared() {
     Refresh();
-    for (const Placed &in : inputs) {
-        Control &bit = ctl(str(in.name));
-        bit.setCaption(QStringLiteral("0"));
-        bit.setBorderStyle(0);
-    }
-    for (const Output &o : outputs) {
-        ctl(str(o.ring)).setVisible(false);
-        ctl(str(o.value)).setVisible(false);
-    }
-    for (const Gate &g : gates)
-        ctl(str(g.frame)).setVisible(false);
-    for (const Gate &g : gates) {
-        Control &out = ctl(str(g.output));
-        out.setVisible(false);
-        out.setCaption(QStringLiteral("0"));
-    }
-    Control &button = ctl(QStringLiteral("cmdBatu"));
-    button.setFontSize(36);
-    button.setFontBold(false);
-    showRun(RunAction::Add);
-    markInputsRow();
+    showInputs();
+    showOutputs();
+    showGates();
+    showRunButton();
+    showSigns();
+    showNavigation();
+    showReturn();
+    showTimer();
+}
+
+void frmBitbat::showStage() {
+    showNavigation();
+    showReturn();
 }

@@ -39,13 +39,12 @@ const SpokenRows &frmBitbat::spokenRows() const {
     return rows;
 }
 
+// Said once the run shows its sum and carry out.
 QString frmBitbat::spokenNews() const {
+    if (!isLoaded() || !oneBit.carryOutShown())
+        return {};
     QStringList result;
-    for (const char *output : {"lblS0", "lblCout0"}) {
-        const Control *c = find(QLatin1String(output));
-        if (!c || !c->visible())
-            return {};
-        result << spoken(*c).name;
-    }
+    for (const char *output : {"lblS0", "lblCout0"})
+        result << spoken(*find(QLatin1String(output))).name;
     return result.join(QLatin1String(", "));
 }

@@ -1,40 +1,22 @@
 #include "frmAukera.h"
 
-#include "app/program.h"
-#include "frmPortada.h"
-#include "frmZenbat.h"
-#include "onebit/frmBitbat.h"
-
-frmAukera::frmAukera(Program &program) : FullScreenForm(program, QStringLiteral("frmAukera")) {
+frmAukera::frmAukera(Navigation &navigation, FormHost &host)
+    : FullScreenForm(navigation, host, QStringLiteral("frmAukera")) {
     onClick(QStringLiteral("cmdBitbat1"), [this] { cmdBitbat1_Click(); });
     onClick(QStringLiteral("cmdNBit1"), [this] { cmdNBit1_Click(); });
-    onClick(QStringLiteral("imgEtxe"), [this] { imgEtxe_Click(); });
-    onClick(QStringLiteral("imgAurr"), [this] { imgAurr_Click(); });
+    // Home and back both lead to the cover.
+    for (const char *icon : {"imgEtxe", "imgAurr"})
+        onClick(QString::fromLatin1(icon), [this] { this->navigation().home(*this); });
 }
 
 void frmAukera::cmdBitbat1_Click() {
-    program().bitbat().show();
+    navigation().openOneBit();
     unload();
 }
 
-// The chooser opens at 2 bits every time; the menu stays behind it.
+// The menu stays behind the chooser.
 void frmAukera::cmdNBit1_Click() {
-    frmZenbat &chooser = program().zenbat();
-    chooser.load();
-    chooser.ctl(QStringLiteral("Option1")).setValue(true);
-    chooser.show();
-}
-
-void frmAukera::imgEtxe_Click() {
-    program().portada().setVisible(true);
-    unload();
-    program().zenbat().unload();
-}
-
-void frmAukera::imgAurr_Click() {
-    program().portada().show();
-    unload();
-    program().zenbat().unload();
+    navigation().openWidthChooser();
 }
 
 QList<Design> frmAukera::layout() const {

@@ -7,7 +7,7 @@
 class frmAukera : public FullScreenForm {
     Q_DECLARE_TR_FUNCTIONS(frmAukera)
 public:
-    explicit frmAukera(Program &program);
+    frmAukera(Navigation &navigation, FormHost &host);
 
     // A trainer's back icon: the menu shows and the trainer unloads.
     void returnFrom(Form &trainer);
@@ -20,6 +20,4 @@ protected:
 private:
     void cmdBitbat1_Click();
     void cmdNBit1_Click();
-    void imgEtxe_Click();
-    void imgAurr_Click();
 };

@@ -1,7 +1,5 @@
 #include "frmOharra.h"
 
-#include "app/program.h"
-#include "frmPortada.h"
 #include "winlayer/numbers.h"
 
 #include <algorithm>
@@ -20,9 +18,10 @@ constexpr double widestCanvas = 65534, tallestCanvas = 49151;
 constexpr double choiceGap = 240;
 } // namespace
 
-frmOharra::frmOharra(Program &program)
-    : ProgramForm(program, QStringLiteral("frmOharra"),
-                  {WindowStyle::Screen, 17970, 10215, QStringLiteral("notice"), QString(), true}) {
+frmOharra::frmOharra(Navigation &navigation, FormHost &host, DisplayMode &displayMode)
+    : ProgramForm(navigation, host, QStringLiteral("frmOharra"),
+                  {WindowStyle::Screen, 17970, 10215, QStringLiteral("notice"), QString(), true}),
+      display(displayMode) {
     onClick(QStringLiteral("cmdOnartu1"), [this] { cmdOnartu1_Click(); });
     onClick(QStringLiteral("cmdMantendu"), [this] { cmdMantendu_Click(); });
     onClick(QStringLiteral("cmdOnartu2"), [this] { cmdOnartu2_Click(); });
@@ -88,13 +87,13 @@ const SpokenRows &frmOharra::spokenRows() const {
 // size, or the choice is made already, the cover comes first and the notice
 // may never be needed.
 void frmOharra::start() {
-    program().Beep();
+    navigation().beep();
     ResAldatua = 0;
     Bertsioa.clear();
-    const DisplayMode &d = program().display();
+    const DisplayMode &d = display;
     const QSize size(nearest(double(d.screenWidthTwips()) / DisplayMode::twipsPerPixel),
                      nearest(double(d.screenHeightTwips()) / DisplayMode::twipsPerPixel));
-    const Resolution choice = program().resolution();
+    const Resolution choice = navigation().resolution();
     // Asked only when the switch can happen and nothing is chosen already: a
     // notice never promises a switch that would not be made.
     if (size == DisplayMode::designSize) {
@@ -112,7 +111,7 @@ void frmOharra::start() {
 }
 
 void frmOharra::coverScreen() {
-    const DisplayMode &d = program().display();
+    const DisplayMode &d = display;
     double w = d.screenWidthTwips(), h = d.screenHeightTwips();
     const double grow = std::max({1.0, narrowestCanvas / w, lowestCanvas / h});
     w *= grow, h *= grow;
@@ -152,8 +151,7 @@ void frmOharra::placeChoice() {
 void frmOharra::changeMode(uint32_t width, uint32_t height) {
     ModeRecord.dmPelsWidth = width;
     ModeRecord.dmPelsHeight = height;
-    program().display().ChangeDisplaySettingsExA(nullptr, &ModeRecord, nullptr, CDS_FULLSCREEN,
-                                                 nullptr);
+    display.ChangeDisplaySettingsExA(nullptr, &ModeRecord, nullptr, CDS_FULLSCREEN, nullptr);
 }
 
 void frmOharra::cmdOnartu1_Click() {
@@ -168,7 +166,7 @@ void frmOharra::cmdMantendu_Click() {
 
 void frmOharra::rememberIfTicked(Resolution choice) {
     if (ctl("chkEzGaldetu").value())
-        program().rememberResolution(choice);
+        navigation().rememberResolution(choice);
 }
 
 void frmOharra::switchResolution() {
@@ -180,35 +178,35 @@ void frmOharra::switchResolution() {
         // Nothing was switched (the call failed, or the display already had
         // the size): nothing to give back, and the screens are fitted instead.
         ResAldatua = 0;
-        program().display().setFitted(true);
+        display.setFitted(true);
     }
     toCover();
 }
 
 void frmOharra::keepResolution() {
-    program().display().setFitted(true);
+    display.setFitted(true);
     toCover();
 }
 
 void frmOharra::toCover() {
-    program().portada().show();
+    navigation().openCover();
     if (isLoaded())
         hide();
 }
 
 bool frmOharra::displaySwitched() const {
-    return ResAldatua == -1 && program().display().returnSize();
+    return ResAldatua == -1 && display.returnSize();
 }
 
 void frmOharra::restoreDisplay() {
-    const auto back = program().display().returnSize();
+    const auto back = display.returnSize();
     if (ResAldatua == -1 && back)
         changeMode(uint32_t(back->width()), uint32_t(back->height()));
 }
 
 void frmOharra::cmdOnartu2_Click() {
     restoreDisplay();
-    program().End();
+    navigation().end();
 }
 
 void frmOharra::Form_Unload() {

@@ -5,7 +5,6 @@
 // switch can happen.  Later it serves as the restore notice whose button gives
 // the size in force at the switch back and ends the program.
 
-#include "app/resolution.h"
 #include "display/displaymode.h"
 #include "programForm.h"
 
@@ -13,7 +12,7 @@
 
 class frmOharra : public ProgramForm {
 public:
-    explicit frmOharra(Program &program);
+    frmOharra(Navigation &navigation, FormHost &host, DisplayMode &display);
 
     int16_t ResAldatua = 0; // -1 once the student has accepted the switch
     QString Bertsioa;
@@ -52,5 +51,6 @@ private:
     void placeChoice();
     void changeMode(uint32_t width, uint32_t height);
 
+    DisplayMode &display;
     DEVMODEA ModeRecord{};
 };

@@ -1,9 +1,5 @@
 #include "frmPortada.h"
 
-#include "app/program.h"
-#include "catalogue.h"
-#include "frmAukera.h"
-
 namespace {
 
 // Each language's flag: its small picture and the enlarged one that covers it.
@@ -17,9 +13,8 @@ constexpr Flag flags[] = {{"imgIkur", "imgSIkur", Language::Basque},
 
 } // namespace
 
-frmPortada::frmPortada(Program &program) : FullScreenForm(program, QStringLiteral("frmPortada")) {
-    // Until a flag is clicked the language is Spanish, its translation in force.
-    catalogue::use(chosen);
+frmPortada::frmPortada(Navigation &navigation, FormHost &host)
+    : FullScreenForm(navigation, host, QStringLiteral("frmPortada")) {
     for (const Flag &f : flags) {
         const QString small = f.small, large = f.large;
         onMouseMove(small, [this, small, large] {
@@ -84,14 +79,12 @@ const SpokenRows &frmPortada::spokenRows() const {
 
 QString frmPortada::keyboardStart() const {
     for (const Flag &f : flags)
-        if (f.language == chosen)
-            return QLatin1String(f.small);
+        if (f.language == navigation().language())
+            return QString::fromLatin1(f.small);
     return {};
 }
 
 void frmPortada::chooseLanguage(Language language) {
-    chosen = language;
-    catalogue::use(language);
-    program().aukera().show();
+    navigation().chooseLanguage(language);
     unload();
 }

@@ -1,17 +1,12 @@
 #pragma once
 // The cover: the program's title in both languages, a flag for each language
-// and the exit icon.  It owns the program-wide language and puts its
-// translation in force.
+// and the exit icon.
 
 #include "fullScreenForm.h"
-#include "model/language.h"
 
 class frmPortada : public FullScreenForm {
 public:
-    explicit frmPortada(Program &program);
-
-    // Spanish until a flag is clicked.
-    Language language() const { return chosen; }
+    frmPortada(Navigation &navigation, FormHost &host);
 
     // Back from the keyboard, the flag of the language in use has the focus.
     QString keyboardStart() const override;
@@ -24,6 +19,4 @@ protected:
 
 private:
     void chooseLanguage(Language language);
-
-    Language chosen = Language::Spanish;
 };

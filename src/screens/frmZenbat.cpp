@@ -1,8 +1,5 @@
 #include "frmZenbat.h"
 
-#include "app/program.h"
-#include "nbit/frmNbit.h"
-
 namespace {
 constexpr int options = 7;
 QString option(int k) {
@@ -10,8 +7,8 @@ QString option(int k) {
 }
 } // namespace
 
-frmZenbat::frmZenbat(Program &program)
-    : ProgramForm(program, QStringLiteral("frmZenbat"),
+frmZenbat::frmZenbat(Navigation &navigation, FormHost &host)
+    : ProgramForm(navigation, host, QStringLiteral("frmZenbat"),
                   {WindowStyle::Dialog, 6300, 6480, QStringLiteral("circuit_chooser"), QString()}) {
     onClick(QStringLiteral("cmdOnartu"), [this] { cmdOnartu_Click(); });
     onEnter(QStringLiteral("cmdOnartu"));
@@ -26,9 +23,14 @@ QString frmZenbat::windowName() const {
     return {};
 }
 
-// The chooser hides but stays loaded: its options hold the width.
+void frmZenbat::open() {
+    load();
+    ctl(option(1)).setValue(true);
+    show();
+}
+
 void frmZenbat::cmdOnartu_Click() {
-    program().nbit().show();
+    navigation().openNbit(width());
     hide();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The bit-width chooser: seven options for 2 to 8 bits.  It stays loaded while
-// the n-bit trainer is open, because its options hold the chosen width.
+// The bit-width chooser: seven options for 2 to 8 bits.  Accepting opens the
+// n-bit trainer at the chosen width; the chooser hides and stays loaded.
 
 #include "programForm.h"
 
@@ -9,8 +9,10 @@
 class frmZenbat : public ProgramForm {
     Q_DECLARE_TR_FUNCTIONS(frmZenbat)
 public:
-    explicit frmZenbat(Program &program);
+    frmZenbat(Navigation &navigation, FormHost &host);
 
+    // Shown over the menu with 2 bits selected, every time.
+    void open();
     // The selected width, 2 to 8, or 0 when no option is selected.
     int width();
 

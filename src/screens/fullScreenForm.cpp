@@ -1,11 +1,9 @@
 #include "fullScreenForm.h"
 
-#include "app/bukatu.h"
-
-FullScreenForm::FullScreenForm(Program &program, const QString &name)
-    : ProgramForm(program, name,
+FullScreenForm::FullScreenForm(Navigation &navigation, FormHost &host, const QString &name)
+    : ProgramForm(navigation, host, name,
                   {WindowStyle::Screen, 15360, 11520, QStringLiteral("bubbles"), QString()}) {
-    onClick(QStringLiteral("imgBukatu"), [this] { Bukatu::CloseScreen(this->program(), *this); });
+    onClick(QStringLiteral("imgBukatu"), [this] { this->navigation().exit(*this); });
     onEscape({QStringLiteral("imgAurr"), QStringLiteral("imgAurr2")});
 }
 
@@ -31,13 +29,8 @@ const SpokenRows &FullScreenForm::sharedRows() const {
     return rows;
 }
 
-void FullScreenForm::showRun(RunAction action) {
-    shownRun = action;
-    ctl(QStringLiteral("cmdBatu")).setCaption(runButton::caption(action));
-}
-
 void FullScreenForm::closedFromOutside() {
-    Bukatu::CloseScreen(program(), *this);
+    navigation().exit(*this);
 }
 
 Design FullScreenForm::credit() {

@@ -4,14 +4,13 @@
 // closed from outside the program's own steps.
 
 #include "programForm.h"
-#include "runButton.h"
 
 #include <QCoreApplication>
 
 class FullScreenForm : public ProgramForm {
     Q_DECLARE_TR_FUNCTIONS(FullScreenForm)
 public:
-    FullScreenForm(Program &program, const QString &name);
+    FullScreenForm(Navigation &navigation, FormHost &host, const QString &name);
 
     // Closing it from outside ends the program the way its exit icon does.
     void closedFromOutside() override;
@@ -22,14 +21,6 @@ public:
     static Design backIcon(const QString &name = QStringLiteral("imgAurr"));
     static Design exitIcon();
 
-    QString runWord() const override { return runButton::word(shownRun); }
-
 protected:
     const SpokenRows &sharedRows() const override;
-    // A trainer's run button, cmdBatu, shows what a press on it does next.
-    void showRun(RunAction action);
-    RunAction runAction() const { return shownRun; }
-
-private:
-    RunAction shownRun = RunAction::Add;
 };

@@ -1,16 +1,15 @@
 #include "programForm.h"
 
-#include "app/commandline.h"
-#include "app/program.h"
+#include "programName.h"
 
-ProgramForm::ProgramForm(Program &program, const QString &name, const WindowStyle &style)
-    : Form(program, name, style), prog(program) {}
+ProgramForm::ProgramForm(Navigation &navigation, FormHost &host, const QString &name,
+                         const WindowStyle &style)
+    : Form(host, name, style), nav(navigation) {}
 
 Spoken ProgramForm::spoken(const Control &c) const {
     const auto index = [&](int number) { return spokenIndex(c.name(), number); };
-    const auto action = [this] { return runWord(); };
-    const Spoken own = spokenFrom(spokenRows(), c, index, action);
-    return own.exposed() ? own : spokenFrom(sharedRows(), c, index, action);
+    const Spoken own = spokenFrom(spokenRows(), c, index);
+    return own.exposed() ? own : spokenFrom(sharedRows(), c, index);
 }
 
 QString ProgramForm::spokenTitle() const {
@@ -19,7 +18,7 @@ QString ProgramForm::spokenTitle() const {
 
 QString ProgramForm::windowTitle() const {
     const QString own = windowName();
-    return own.isEmpty() ? own : own + QStringLiteral(" — ") + commandline::displayName;
+    return own.isEmpty() ? own : own + QStringLiteral(" — ") + programDisplayName;
 }
 
 namespace {

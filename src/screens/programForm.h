@@ -1,21 +1,22 @@
 #pragma once
 // src/screens/ holds every screen that is not a trainer (notice, cover, menu,
-// chooser) and the bases of the program's windows.  It uses the window layer,
-// the display layer and, through the program object, the other screens.
+// chooser), the bases of the program's windows and the navigation interface
+// through which windows reach each other.  It uses the window layer, the
+// display layer and the run models.
 //
-// A window of this program: a window-layer form that knows the program object,
-// through which the screens reach each other and the shared services.
+// A window of this program: a window-layer form that reaches the other windows
+// and the shared services through the navigation interface.
 
+#include "navigation.h"
 #include "spokenTable.h"
 #include "winlayer/form.h"
 
-class Program;
-
 class ProgramForm : public Form {
 public:
-    ProgramForm(Program &program, const QString &name, const WindowStyle &style);
+    ProgramForm(Navigation &navigation, FormHost &host, const QString &name,
+                const WindowStyle &style);
 
-    Program &program() const { return prog; }
+    Navigation &navigation() const { return nav; }
 
     // Told to a screen reader in the language chosen on the cover.
     Spoken spoken(const Control &c) const override;
@@ -36,10 +37,7 @@ protected:
     virtual const SpokenRows &sharedRows() const;
     // The index a screen reader gives a control whose name carries a number.
     virtual int spokenIndex(const QString &control, int number) const;
-    // What a press on the window's run button does, in a word; a window
-    // without one has none.
-    virtual QString runWord() const { return {}; }
 
 private:
-    Program &prog;
+    Navigation &nav;
 };

@@ -1,8 +1,12 @@
 #include "runButton.h"
 
+#include "winlayer/control.h"
+
 #include <QCoreApplication>
 
 namespace {
+
+const char *const actionProperty = "runAction";
 
 struct Said {
     const char *caption;
@@ -34,6 +38,18 @@ QString caption(RunAction action) {
 
 QString word(RunAction action) {
     return QCoreApplication::translate("RunButton", of(action).word);
+}
+
+void show(Control &button, RunAction action) {
+    const bool add = action == RunAction::Add;
+    button.setFontSize(add ? 36 : 12);
+    button.setFontBold(!add);
+    button.setProperty(actionProperty, int(action));
+    button.setCaption(caption(action));
+}
+
+RunAction shown(const Control &button) {
+    return RunAction(button.property(actionProperty).toInt());
 }
 
 } // namespace runButton

@@ -1,14 +1,23 @@
 #pragma once
-// The trainers' run button: what a press on it does next, the caption that
-// says so and the word a screen reader says for it.
+// The run button of both trainers, "cmdBatu": what a press does now, which
+// the trainer works out from its run's phase, gives its caption and its font,
+// and is kept on the button with them: a screen reader names the button by it.
 
 #include <QString>
 
-enum class RunAction { Add, Stop, Resume, Clear };
+class Control;
+
+enum class RunAction { Add, Pause, Resume, Clear };
 
 namespace runButton {
 
+// "+", "GELDITU", "SEGI" or "GARBITU", in the language in force.
 QString caption(RunAction action);
+// "Batu", "Gelditu", "Segi" or "Garbitu", in the language in force.
 QString word(RunAction action);
+// The caption, large for "+" and small and bold for the words.
+void show(Control &button, RunAction action);
+// What the button shows it does; "+" until shown otherwise.
+RunAction shown(const Control &button);
 
 } // namespace runButton

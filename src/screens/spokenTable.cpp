@@ -1,5 +1,6 @@
 #include "spokenTable.h"
 
+#include "runButton.h"
 #include "winlayer/control.h"
 
 #include <QCoreApplication>
@@ -50,14 +51,13 @@ QString SpokenRows::text(const char *source) const {
     return translate ? translate(source, nullptr, -1) : QString::fromUtf8(source);
 }
 
-Spoken spokenFrom(const SpokenRows &rows, const Control &c, const std::function<int(int)> &index,
-                  const std::function<QString()> &action) {
+Spoken spokenFrom(const SpokenRows &rows, const Control &c, const std::function<int(int)> &index) {
     const auto [row, number] = rows.find(c.name());
     if (!row)
         return {};
     Spoken s{row->role, {}, valueOf(c, row->value)};
     if (row->value == ValueFrom::Action) {
-        s.name = action();
+        s.name = runButton::word(runButton::shown(c));
         return s;
     }
     if (!row->name) {

@@ -14,8 +14,8 @@
 class Control;
 
 // Where a control's value comes from: nowhere, its caption, or the digit a
-// block writes after "=".  A run button's name is what a press on it does, in
-// a word the screen answers.
+// block writes after "=".  A run button's name is what it shows a press does,
+// in a word of the chosen language.
 enum class ValueFrom { None, Caption, AfterEquals, Action };
 
 struct SpokenRow {
@@ -65,7 +65,5 @@ private:
 };
 
 // The first row that serves the control; nothing when none does.  The index
-// maps a captured number to the one the screen speaks of; the action is the
-// word for what the run button does.
-Spoken spokenFrom(const SpokenRows &rows, const Control &c, const std::function<int(int)> &index,
-                  const std::function<QString()> &action);
+// maps a captured number to the one the screen speaks of.
+Spoken spokenFrom(const SpokenRows &rows, const Control &c, const std::function<int(int)> &index);

@@ -77,6 +77,7 @@ public:
     // with it when it is minimised, and has no entry of its own in the task
     // list.
     void setOwner(Form &owner) { ownedBy = &owner; }
+    Form *owner() const { return ownedBy; }
     // What the window system lists the window as; set each time it is shown.
     virtual QString windowTitle() const { return windowStyle.caption; }
 

@@ -93,7 +93,8 @@ void draw(QPainter &p, const QRectF &box, int flags, const QString &text) {
         p.drawText(box, flags, text);
         return;
     }
-    const Laid &laid = laidOut({p.font(), box.size(), flags, p.layoutDirection(), text});
+    const Key key{p.font(), box.size(), flags, p.layoutDirection(), text};
+    const Laid &laid = laidOut(key);
     const double yOffset = flags & Qt::AlignBottom    ? box.height() - laid.height
                            : flags & Qt::AlignVCenter ? (box.height() - laid.height) / 2
                                                       : 0;

@@ -63,6 +63,10 @@ set_tests_properties(e2e_display_roundtrip e2e_display_endings e2e_display_virtu
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 set_tests_properties(e2e_window_manager PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS e2e)
+# A width chosen while the n-bit screen of another width is up, under openbox.
+add_test(NAME e2e_width_choice COMMAND bash ${e2e_dir}/width-choice.sh $<TARGET_FILE:ozmaila>)
+set_tests_properties(e2e_width_choice PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 # What the windows tell a window manager (openbox): full-screen, owners, titles.
 add_test(NAME e2e_desktop_windows
     COMMAND bash ${e2e_dir}/desktop-windows.sh $<TARGET_FILE:ozmaila>)
@@ -73,9 +77,13 @@ add_test(NAME e2e_resolution_choice
     COMMAND bash ${e2e_dir}/resolution-choice.sh $<TARGET_FILE:ozmaila>)
 # One copy per display, under openbox.
 add_test(NAME e2e_one_copy COMMAND bash ${e2e_dir}/one-copy.sh $<TARGET_FILE:ozmaila>)
+# Two X servers: -display names the one switched, guarded and locked, not DISPLAY's.
+add_test(NAME e2e_display_option
+    COMMAND bash ${e2e_dir}/display-option.sh $<TARGET_FILE:ozmaila>)
 # No display at all: one line and exit status 1.
 add_test(NAME e2e_no_display COMMAND bash ${e2e_dir}/no-display.sh $<TARGET_FILE:ozmaila>)
-set_tests_properties(e2e_resolution_choice e2e_one_copy e2e_no_display PROPERTIES
+set_tests_properties(e2e_resolution_choice e2e_one_copy e2e_display_option e2e_no_display
+    PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 # Covered screens give back their pixels yet show whole when raised or returned to.
 add_test(NAME e2e_covered_windows

@@ -10,54 +10,13 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?usage: covered-windows.sh PROGRAM}
 
-# take NAME: the whole screen's pixels now, the pointer moved off every
-# control first.
-take() {
-    xdotool mousemove 3 3 && wait_until 5 pointer_at 3 3 || fail "could not move the pointer"
-    xwd -root -silent >"$shots/$1.xwd" || fail "could not take a screenshot ($1)"
-}
-
-# settled NAME: two screenshots in a row, a fifth of a second apart, agree.
-settled() {
-    cp "$shots/$1.xwd" "$shots/$1.before.xwd" 2>/dev/null
-    sleep 0.2
-    take "$1"
-    cmp -s "$shots/$1.xwd" "$shots/$1.before.xwd"
-}
-
-# shot NAME: the screen once it has finished painting.
-shot() {
-    rm -f "$shots/$1.xwd"
-    wait_until 10 settled "$1" || fail "the screen did not settle within 10 s ($1)"
-}
-
-matches() {
-    take "$1"
-    cmp -s "$shots/$1.xwd" "$shots/$2.xwd"
-}
-
-# same NAME BEFORE WHAT: within a deadline the screen shows what it showed
-# in the screenshot BEFORE (the window manager's raise and the repaint it
-# causes may take a while on a loaded machine).
-same() {
-    wait_until 10 matches "$1" "$2" || fail "$3: the screen differs from before"
-    step "$3: the screen is as it was"
-}
-
-raise() {
-    wmctrl -i -a "$1" || fail "the window manager did not raise $2"
-    step "the window manager raises $2"
-}
-
 start_xserver 800x600
-shots=$(mktemp -d "${TMPDIR:-/tmp}/ozmaila-shots.XXXXXX")
-trap 'rm -rf "$shots"; cleanup' EXIT
 start_window_manager
 start_and_switch "$program"
 to_menu
 shot menu
 open_chooser
-choose_eight_bits
+choose_bits 8
 shot nbit
 ! cmp -s "$shots/menu.xwd" "$shots/nbit.xwd" || fail "the n-bit screen looks like the menu"
 

@@ -103,7 +103,7 @@ expect "minimising the chooser takes the menu along" minimise_hides "$chooser" "
 expect "the chooser comes back with the menu" activate_shows "$menu" "$chooser"
 expect "the chooser is in front of the menu" in_front_of "$chooser" "$menu"
 
-choose_eight_bits
+choose_bits 8
 expect "the n-bit screen is full-screen" fullscreen "$nbit"
 open_chart
 expect "the chart is transient for the n-bit screen" transient_for "$chart" "$nbit"

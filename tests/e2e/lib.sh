@@ -264,13 +264,13 @@ open_chooser() {
     step "the chooser is shown"
 }
 
-# The chooser's 8-bit option and its accept button; sets nbit to the n-bit
-# screen's window id.
-choose_eight_bits() {
-    click_in "$chooser" 158 184
+# The chooser's option for a width and its accept button; sets nbit to the
+# n-bit screen's window id.
+choose_bits() {
+    click_in "$chooser" 158 $((88 + 16 * ($1 - 2)))
     click_in "$chooser" 210 324
     nbit=$(wait_window Form1 1024x768) || exit 1
-    step "the n-bit screen is shown"
+    step "the n-bit screen is shown ($1 bits chosen)"
 }
 
 # The result row's header; sets chart to the chart's window id once it is
@@ -286,6 +286,49 @@ open_stage() {
     click 336 452
     onebit=$(wait_window Bitbat 1024x768) || exit 1
     step "the stage is shown in the one-bit screen"
+}
+
+# Screenshots of the whole X screen, kept with the test's session.
+shots=$session_home/shots
+mkdir -m 700 "$shots"
+
+# take NAME: the whole screen's pixels now, the pointer moved off every
+# control first.
+take() {
+    xdotool mousemove 3 3 && wait_until 5 pointer_at 3 3 || fail "could not move the pointer"
+    xwd -root -silent >"$shots/$1.xwd" || fail "could not take a screenshot ($1)"
+}
+
+# settled NAME: two screenshots in a row, a fifth of a second apart, agree.
+settled() {
+    cp "$shots/$1.xwd" "$shots/$1.before.xwd" 2>/dev/null
+    sleep 0.2
+    take "$1"
+    cmp -s "$shots/$1.xwd" "$shots/$1.before.xwd"
+}
+
+# shot NAME: the screen once it has finished painting.
+shot() {
+    rm -f "$shots/$1.xwd"
+    wait_until 10 settled "$1" || fail "the screen did not settle within 10 s ($1)"
+}
+
+matches() {
+    take "$1"
+    cmp -s "$shots/$1.xwd" "$shots/$2.xwd"
+}
+
+# same NAME BEFORE WHAT: within a deadline the screen shows what it showed
+# in the screenshot BEFORE (the window manager's raise and the repaint it
+# causes may take a while on a loaded machine).
+same() {
+    wait_until 10 matches "$1" "$2" || fail "$3: the screen differs from before"
+    step "$3: the screen is as it was"
+}
+
+raise() {
+    wmctrl -i -a "$1" || fail "the window manager did not raise $2"
+    step "the window manager raises $2"
 }
 
 expect_running() { alive "$program_pid" || fail "$1: the program has ended"; }

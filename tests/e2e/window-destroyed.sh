@@ -26,7 +26,7 @@ destroy "$chooser" "the chooser"
 wait_gone "" "$chooser_size"
 expect_back_to Aukera "the chooser destroyed"
 open_chooser
-choose_eight_bits
+choose_bits 8
 
 open_chart
 destroy "$chart" "the chart"

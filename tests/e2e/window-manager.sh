@@ -64,7 +64,7 @@ close_by_wm "$chooser" "the chooser"
 wait_gone "" "$chooser_size"
 expect_back_to Aukera "the chooser closed"
 open_chooser
-choose_eight_bits
+choose_bits 8
 
 click 429 348 # "+": a run of 17 steps, one every half second
 sleep 2

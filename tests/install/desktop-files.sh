@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metadata, written without a web site and
 # with one, pass the freedesktop validators without a single remark, not even
-# a hint or a pedantic one.  Without a site the metadata names no address;
-# with one, its screenshots are the ones kept here.
+# a hint or a pedantic one, but for one a validator of its age must make: 0.16
+# (Debian 12) does not know the <developer> tag AppStream 1.0 brought, and 1.x
+# wants a homepage, which there is only with a site.  Without a site the
+# metadata names no address; with one, its screenshots are the ones kept here.
 #
 #   desktop-files.sh CMAKE DATA_DIR
 set -uo pipefail
@@ -22,6 +24,7 @@ $out"
 grep -qx "Icon=$id" "$data/$id.desktop" || fail "Icon= is not $id"
 
 site=https://example.org/ozmaila
+validator=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9.]+' | head -n 1)
 for variant in none "$site"; do
     metainfo=$tmp/$id.metainfo.xml
     url=$variant
@@ -29,10 +32,20 @@ for variant in none "$site"; do
     "$cmake" -DSITE_URL="$url" -DOUT="$metainfo" -P "$data/metainfo.cmake" ||
         { fail "metainfo.cmake with site '$variant'"; continue; }
 
+    expected=
+    if dpkg --compare-versions "$validator" lt 1.0; then
+        expected="I: $id:[0-9]+: unknown-tag developer"
+    elif [ "$variant" = none ]; then
+        expected="W: $id:~: url-homepage-missing"
+    fi
     out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
     status=$?
-    [ $status -eq 0 ] && ! grep -qE '^[EWIP]: ' <<<"$out" ||
-        fail "appstreamcli validate, site '$variant' (status $status):
+    remarks=$(grep -E '^[EWIP]: ' <<<"$out")
+    if [ -n "$expected" ]; then
+        [[ $remarks =~ ^$expected$ ]]
+    else
+        [ $status -eq 0 ] && [ -z "$remarks" ]
+    fi || fail "appstreamcli $validator validate, site '$variant' (status $status):
 $out"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the metadata does not launch $id.desktop"

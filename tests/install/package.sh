@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # dpkg-buildpackage, through scripts/build-package.sh, builds the source and
-# binary packages twice, from copies of this checkout in two folders: the two
-# builds give identical files.  The package holds the installed tree under
-# /usr, declares the libraries dpkg-shlibdeps found and the font built in;
-# both programs carry Debian's hardening and no RUNPATH; lintian at pedantic
-# level finds nothing but the tag that only Debian's own archive gives a
-# meaning to; and neither the sources nor the package name an address on the
-# domain the project never published.
+# binary packages twice, from copies of this checkout in two folders, the
+# second with DEB_BUILD_OPTIONS=nocheck: the two builds give identical files,
+# the first ran the headless unit tests and only those, the second none.  The
+# package holds the installed tree under /usr, declares the libraries
+# dpkg-shlibdeps found and the font built in, and only recommends the sound
+# library; both programs carry every hardening feature and no RUNPATH;
+# lintian at pedantic level finds nothing but the tags that only Debian's own
+# archive and a newer lintian give a meaning to; and neither the sources nor
+# the package name an address on the domain the project never published.
 #
 #   package.sh SOURCE_DIR VERSION
 set -uo pipefail
@@ -22,7 +24,9 @@ trap 'rm -rf "$tmp"' EXIT
 # other's compiling.
 pids=()
 for run in a b; do
-    "$src/scripts/build-package.sh" "$tmp/$run" 1 >"$tmp/$run.log" 2>&1 &
+    options=
+    [ $run = b ] && options=nocheck
+    DEB_BUILD_OPTIONS=$options "$src/scripts/build-package.sh" "$tmp/$run" 1 >"$tmp/$run.log" 2>&1 &
     pids+=($!)
 done
 for i in 0 1; do
@@ -43,6 +47,14 @@ made=$(cd "$tmp/a" && ls ./*.deb ./*.dsc ./*.tar.xz)
 for file in $made; do
     cmp -s "$tmp/a/$file" "$tmp/b/$file" || fail "$file differs between the two builds"
 done
+
+# The tests dh_auto_test ran: every one a unit test, all passed; none with nocheck.
+ran=$(grep -oE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: [^ ]+' "$tmp/a.log" | awk '{print $NF}')
+[ -n "$ran" ] && grep -q '^100% tests passed' "$tmp/a.log" ||
+    fail "the unit tests did not run and pass at build time: $(grep -A3 dh_auto_test "$tmp/a.log")"
+others=$(grep -v '^tst_' <<<"$ran")
+[ -z "$others" ] || fail "the package build ran more than the unit tests: $others"
+! grep -qE 'Test +#[0-9]+:' "$tmp/b.log" || fail "DEB_BUILD_OPTIONS=nocheck still ran tests"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k2)
 expected="-rwxr-xr-x ./usr/bin/ozmaila
@@ -69,33 +81,32 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 [[ $(field Description) == *$'\n'* ]] || fail "the description has no long part"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libx11-6 libxrandr2 libxcb1 libcanberra0; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libx11-6 libxrandr2 libxcb1; do
     [[ ", $depends" == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
 [[ $depends != *-dev* ]] || fail "Depends names a development package: $depends"
+# The program opens libcanberra when it wants a sound, and rings the X bell without it.
+[[ $depends != *libcanberra* ]] || fail "Depends names libcanberra: $depends"
+[ "$(field Recommends)" = libcanberra0 ] || fail "Recommends is '$(field Recommends)', not libcanberra0"
 [[ $(field Built-Using) =~ ^fonts-liberation\ \(=\ [^\)]+\)$ ]] ||
     fail "Built-Using is '$(field Built-Using)', not the font built in"
 
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
-# Each of these found, not merely unknown; control-flow protection is not
-# among Debian 12's build flags.
-features=("Position Independent Executable" "Stack protected" "Fortify Source functions"
-    "Read-only relocations" "Immediate binding")
-for exe in usr/bin/ozmaila usr/libexec/ozmaila/ozmaila-guardian; do
-    hardening-check --nocfprotection "$root/$exe" >"$tmp/hardening.log" 2>&1 ||
-        fail "hardening-check $exe:
+programs=(usr/bin/ozmaila usr/libexec/ozmaila/ozmaila-guardian)
+"$src/scripts/check-hardening.sh" "$tmp/a.log" "${programs[@]/#/$root/}" >"$tmp/hardening.log" 2>&1 ||
+    fail "hardening:
 $(cat "$tmp/hardening.log")"
-    for feature in "${features[@]}"; do
-        grep -q "^ $feature: yes" "$tmp/hardening.log" || fail "$exe: $feature is not found"
-    done
+for exe in "${programs[@]}"; do
     ! readelf -d "$root/$exe" | grep -E 'RPATH|RUNPATH' || fail "$exe has a run path"
     ! readelf -S "$root/$exe" | grep -F .comment || fail "$exe keeps its .comment section"
 done
 
-# A package made outside Debian's archive closes no ITP bug.
+# A package made outside Debian's archive closes no ITP bug; one made for
+# unstable follows a newer Policy than Debian 12's lintian knows.
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-    --suppress-tags initial-upload-closes-no-bugs "$tmp/a/ozmaila_${version}_$arch.changes" \
+    --suppress-tags initial-upload-closes-no-bugs,newer-standards-version \
+    "$tmp/a/ozmaila_${version}_$arch.changes" \
     >"$tmp/lintian.log" 2>&1 || fail "lintian:
 $(grep -v 'running with root privileges' "$tmp/lintian.log")"
 

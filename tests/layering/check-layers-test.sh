@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check passes on the tree as it is, and fails, naming the file, on a
 # copy where the window layer, the display layer or the run models reach
-# upwards, or the run models reach past Qt Core.
+# upwards, the run models reach past Qt Core, the screens or a trainer reach
+# the program shell, or one trainer reaches the other.
 set -euo pipefail
 here=$(dirname "$0")
 check=$here/../../scripts/check-layers.sh
@@ -33,6 +34,13 @@ expect_include_refused model/oneBitRun.h '"../nbit/stagemap.h"'
 expect_include_refused model/oneBitRun.h '<QColor>'
 expect_include_refused model/rippleRun.cpp '<QtGui/QPainter>'
 expect_include_refused model/fullAdder.h '<QtWidgets>'
+expect_include_refused screens/frmAukera.cpp '"app/program.h"'
+expect_include_refused screens/navigation.h '"../app/resolution.h"'
+expect_include_refused onebit/frmBitbat.cpp '"app/bukatu.h"'
+expect_include_refused nbit/frmNbitRun.cpp '"app/program.h"'
+expect_include_refused nbit/frmNbit.cpp '"onebit/frmBitbat.h"'
+expect_include_refused onebit/frmBitbat.h '"../nbit/frmNbit.h"'
 expect_refused model/CMakeLists.txt 'target_link_libraries(ozmaila_model PRIVATE Qt6::Gui)' \
     'links Qt6::Gui, not Qt Core alone'
-echo "layer check: passes on the tree, refuses upward includes and Qt beyond Core in the models"
+echo "layer check: passes on the tree, refuses upward and sideways includes and Qt beyond Core" \
+    "in the models"

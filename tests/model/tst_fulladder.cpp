@@ -32,8 +32,11 @@ private slots:
         // carry for 2 or 3); a gate shows 1 when its bitwise result is not 0,
         // and the second gates take the first XOR's shown 1, not its value.
         QTest::newRow("2 0 0") << 2 << 0 << 0 << 0 << 1 << "01010";
+        QTest::newRow("2 1 0") << 2 << 1 << 0 << 1 << 1 << "01010";
         QTest::newRow("2 2 0") << 2 << 2 << 0 << 0 << 0 << "10001";
         QTest::newRow("-1 0 0") << -1 << 0 << 0 << 0 << 0 << "01010";
+        QTest::newRow("-1 2 0") << -1 << 2 << 0 << 1 << 0 << "11011";
+        QTest::newRow("-1 2 2") << -1 << 2 << 2 << 1 << 1 << "11011";
         QTest::newRow("0 0 2") << 0 << 0 << 2 << 0 << 1 << "00010";
         QTest::newRow("2 0 2") << 2 << 0 << 2 << 0 << 0 << "01010";
     }
@@ -68,6 +71,7 @@ private slots:
         QTest::addColumn<int>("third");
         QTest::addColumn<int>("row"); // -1: beyond 16 bits
         QTest::newRow("0 0 0") << 0 << 0 << 0 << 0;
+        QTest::newRow("0 0 1") << 0 << 0 << 1 << 1;
         QTest::newRow("0 1 0") << 0 << 1 << 0 << 2;
         QTest::newRow("1 0 1") << 1 << 0 << 1 << 5;
         QTest::newRow("1 1 1") << 1 << 1 << 1 << 7;

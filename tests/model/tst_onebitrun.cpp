@@ -229,9 +229,13 @@ private slots:
             QCOMPARE(stepped.takeFirst().at(0).toInt(), s);
             QCOMPARE(counts(), (QList<int>{0, 0, 0, 1}));
         }
-        QVERIFY(run.tick()); // the last step ends the run
+        // The last step ends the run: a view shown the step finds it done.
+        Phase shownAt = Phase::Ready;
+        connect(&run, &OneBitRun::stepped, this, [&] { shownAt = run.phase(); });
+        QVERIFY(run.tick());
         QCOMPARE(stepped.takeFirst().at(0).toInt(), int(OneBitRun::lastStep));
         QCOMPARE(counts(), (QList<int>{0, 1, 0, 1}));
+        QCOMPARE(shownAt, Phase::Done);
         QCOMPARE(run.phase(), Phase::Done);
     }
 };

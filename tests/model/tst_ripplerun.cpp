@@ -381,15 +381,24 @@ private slots:
                                         {0, 0, 1, 0, 1, 0, 0, 1},
                                         {0, 0, 1, 0, 0, 0, 0, 1},
                                         {0, 1, 1, 0, 1, 0, 0, 1}};
+        // A view shown a step or the clear finds the phase and mode they leave.
+        QStringList shown;
+        const auto phaseAndMode = [&] {
+            shown << QStringLiteral("%1 %2").arg(int(run.phase())).arg(int(run.mode()));
+        };
+        connect(&run, &RippleRun::stepped, this, phaseAndMode);
+        connect(&run, &RippleRun::cleared, this, phaseAndMode);
         for (int s = 0; s < perStep.size(); ++s) {
             QVERIFY(run.tick());
             QCOMPARE(stepped.first().at(0).toInt(), s);
             QCOMPARE(counts(), perStep[s]);
         }
+        QCOMPARE(shown.takeLast(), QStringLiteral("%1 0").arg(int(Phase::Done)));
         run.openChart(); // kont 1: nothing to rewrite
         QCOMPARE(counts(), (QList<int>{0, 0, 0, 0, 0, 1, 0, 1}));
         QVERIFY(run.pressAdd()); // the clear
         QCOMPARE(counts(), (QList<int>{1, 1, 0, 1, 1, 0, 1, 1}));
+        QCOMPARE(shown.takeLast(), QStringLiteral("%1 0").arg(int(Phase::Ready)));
     }
 };
 

@@ -92,19 +92,21 @@ private slots:
         QTest::newRow("6 bits") << 6 << "lblEm22";
         QTest::newRow("8 bits") << 8 << "lblEm7";
     }
+    // Block 4 opens with the carry shown on the wire it stands on at this
+    // width, whether a carry came through or not.
     void blockFourReadsTheWireItStandsOn() {
         QFETCH(int, width);
         QFETCH(QString, source);
-        Harness h;
-        h.toNbit(width, true);
-        enter(h, width, limit(width), 1);
-        normalRun(h, width);
-        for (const QString &label : allCarryLabels)
-            if (label != source)
-                nbit(h, label).setCaption("0");
-        QCOMPARE(opened(h, 4, "lblC0"), QStringLiteral("1"));
-        nbit(h, source).setCaption("0");
-        QCOMPARE(opened(h, 4, "lblC0"), QStringLiteral("0"));
+        for (const int b : {1, 0}) { // a carry through every stage, or none
+            Harness h;
+            h.toNbit(width, true);
+            enter(h, width, limit(width), b);
+            normalRun(h, width);
+            const QString carry = QString::number(b);
+            QVERIFY(nbit(h, source).visible());
+            QCOMPARE(nbit(h, source).caption(), carry);
+            QCOMPARE(opened(h, 4, "lblC0"), carry);
+        }
     }
 
     void blockEightAlwaysOpensWithCarryInZero_data() { widthRows(6); }

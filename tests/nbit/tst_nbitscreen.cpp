@@ -18,7 +18,8 @@ using namespace facts;
 namespace {
 
 QRectF blockRect(Harness &h, int block) {
-    const Control &s = nbit(h, QStringLiteral("shpBatura%1").arg(block));
+    const QString name = QStringLiteral("shpBatura%1").arg(block);
+    const Control &s = nbit(h, name);
     return {s.left(), s.top(), s.width(), s.height()};
 }
 
@@ -110,8 +111,6 @@ private slots:
         QVERIFY(h.form("frmNbit").isVisible());
         QVERIFY(!h.form("frmZenbat").isVisible());
         QVERIFY(h.form("frmZenbat").isLoaded());
-        QCOMPARE(int(h.program.nbit().alt), 2295);
-        QCOMPARE(int(h.program.nbit().zut), 1560);
         QCOMPARE(nbit(h, "lblNbit").caption(), basque ? "n biteko ozmaila" : "sumador de n bits");
         QCOMPARE(nbit(h, "cmdPausoka").caption(), basque ? "PAUSOKA" : "A PASOS");
         QCOMPARE(nbit(h, "cmdBatu").caption(), QStringLiteral("+"));
@@ -149,7 +148,7 @@ private slots:
     void blocksFollowTheRowTemplates() {
         Harness h;
         h.toNbit(8, true);
-        const auto at = [&](const char *name) {
+        const auto at = [&](const QString &name) {
             const Control &c = nbit(h, name);
             return QPointF(c.left(), c.top());
         };
@@ -374,6 +373,34 @@ private slots:
         }
     }
 
+    // A width chosen while the n-bit screen is up at another width lays the
+    // screen out at the chosen width, as a first choice does; the same width
+    // brings back the screen as it was.
+    void aWidthChoiceAlwaysGivesThatWidth_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("8 bits, then 4") << 8 << 4;
+        QTest::newRow("2 bits, then 7") << 2 << 7;
+        QTest::newRow("5 bits, then 5 again") << 5 << 5;
+    }
+    void aWidthChoiceAlwaysGivesThatWidth() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        Harness h, fresh;
+        h.toNbit(first, true);
+        enter(h, first, limit(first), 1);
+        normalRun(h, first);
+        const QStringList finished = snapshot(h.form("frmNbit"));
+        // The menu stays up behind the n-bit screen, and its chooser with it.
+        QVERIFY(h.click("frmAukera", "cmdNBit1"));
+        QVERIFY(h.click("frmZenbat", QStringLiteral("Option%1").arg(second - 1)));
+        QVERIFY(h.click("frmZenbat", "cmdOnartu"));
+        QVERIFY(h.form("frmNbit").isVisible());
+        fresh.toNbit(second, true);
+        QCOMPARE(snapshot(h.form("frmNbit")),
+                 first == second ? finished : snapshot(fresh.form("frmNbit")));
+    }
+
     // Leaving and coming back starts from the design state.
     void aNewVisitStartsAfresh() {
         Harness h;
@@ -388,7 +415,7 @@ private slots:
         QCOMPARE(nbit(h, "lblA1").caption(), QStringLiteral("0"));
         QCOMPARE(nbit(h, "cmdBatu").caption(), QStringLiteral("+"));
         QVERIFY(!nbit(h, "lblEm1").visible());
-        QCOMPARE(int(h.program.nbit().kont), 1); // the window's variables outlive it
+        QCOMPARE(int(h.program.nbit().kont()), 1); // the window's variables outlive it
         enter(h, 3, 5, 6);
         normalRun(h, 3);
         QCOMPARE(nbit(h, "lblS3").caption(), QStringLiteral("1"));

@@ -57,7 +57,7 @@ void checkFinished(Harness &h, int w, int a, int b) {
     const Addition sum = add(w, a, b);
     frmNbit &screen = h.program.nbit();
     QCOMPARE(nbit(h, "lblDenb").caption(), QString::number(2 * w));
-    QCOMPARE(int(screen.kont), 1);
+    QCOMPARE(int(screen.kont()), 1);
     QCOMPARE(nbit(h, "Timer1").interval(), 0);
     QCOMPARE(nbit(h, "cmdBatu").caption(), QStringLiteral("GARBITU"));
     QCOMPARE(nbit(h, "cmdBatu").fontSize(), 12.0);
@@ -125,7 +125,7 @@ private slots:
         Harness h;
         ready(h, width, a, b);
         h.click("frmNbit", "cmdBatu");
-        QCOMPARE(int(h.program.nbit().kont), 0);
+        QCOMPARE(int(h.program.nbit().kont()), 0);
         QCOMPARE(nbit(h, "Timer1").interval(), 500);
         QVERIFY(!lit(nbit(h, "lnA1"))); // the input wires light on the first tick
         for (int i = 1; i <= 2 * width; ++i) {
@@ -194,7 +194,7 @@ private slots:
         right.removeIf(mode);
         QCOMPARE(right, left);
         QCOMPARE(snapshot(stepped.form("frmBalioak")), snapshot(normal.form("frmBalioak")));
-        QCOMPARE(int(stepped.program.nbit().kont), int(normal.program.nbit().kont));
+        QCOMPARE(int(stepped.program.nbit().kont()), int(normal.program.nbit().kont()));
         QCOMPARE(stepped.sound.beeps, normal.sound.beeps);
     }
 
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(nbit(h, "lblDenb").caption(), QStringLiteral("4"));
         QCOMPARE(nbit(h, "Timer1").interval(), 0);
         QCOMPARE(nbit(h, "cmdBatu").caption(), QStringLiteral("GARBITU"));
-        QCOMPARE(int(h.program.nbit().kont), 1);
+        QCOMPARE(int(h.program.nbit().kont()), 1);
         QCOMPARE(h.sound.beeps, 2);
     }
 
@@ -315,7 +315,8 @@ private slots:
             QCOMPARE(nbit(h, QStringLiteral("lblC%1").arg(k)).caption(), QString());
             QCOMPARE(nbit(h, QStringLiteral("lblS%1").arg(k - 1)).caption(), QString());
             for (const char *operand : {"lblA%1", "lblB%1"}) {
-                const Control &bit = nbit(h, QString::fromLatin1(operand).arg(k));
+                const QString name = QString::fromLatin1(operand).arg(k);
+                const Control &bit = nbit(h, name);
                 QCOMPARE(bit.caption(), QStringLiteral("0"));
                 QCOMPARE(bit.borderStyle(), 0);
                 QVERIFY(bit.enabled());
@@ -395,7 +396,7 @@ private slots:
             for (int i = 0; i < ticks; ++i)
                 tick(h);
         }
-        QCOMPARE(int(h.program.nbit().kont), kont);
+        QCOMPARE(int(h.program.nbit().kont()), kont);
         const QStringList before = snapshot(h.form("frmBalioak"));
         QVERIFY(h.click("frmNbit", "lblBat"));
         QVERIFY(h.form("frmBalioak").isVisible());
@@ -527,7 +528,7 @@ private slots:
             for (int i = 0; i < 5; ++i)
                 tick(h);
         const QStringList before = snapshot(h.form("frmNbit"));
-        const int kont = h.program.nbit().kont;
+        const int kont = h.program.nbit().kont();
         QStringList refused{"cmdPausoka", "imgEtxe", "imgAurr", "imgBukatu"};
         if (!stepByStep)
             refused << "cmdBatu";
@@ -537,7 +538,7 @@ private slots:
         for (const QString &name : refused)
             QVERIFY2(!h.click("frmNbit", name), qPrintable(name));
         QCOMPARE(snapshot(h.form("frmNbit")), before);
-        QCOMPARE(int(h.program.nbit().kont), kont);
+        QCOMPARE(int(h.program.nbit().kont()), kont);
         QVERIFY(h.form("frmNbit").isVisible());
         QVERIFY(!h.form("frmBitbat").isVisible());
 

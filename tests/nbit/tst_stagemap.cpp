@@ -104,6 +104,14 @@ private slots:
         QCOMPARE(nbit::carryLabels(),
                  (QStringList{"lblEm1", "lblEm20", "lblEm21", "lblEm22", "lblEm30", "lblEm31",
                               "lblEm4", "lblEm50", "lblEm51", "lblEm6", "lblEm7", "lblEm8"}));
+        QCOMPARE(nbit::resultDigits(),
+                 (QStringList{"lblC1", "lblC2", "lblC3", "lblC4", "lblC5", "lblC6", "lblC7",
+                              "lblC8", "lblS0", "lblS1", "lblS2", "lblS3", "lblS4", "lblS5",
+                              "lblS6", "lblS7", "lblOv"}));
+        // Every heading's digit is one of them.
+        for (int w = nbit::minWidth; w <= nbit::maxWidth; ++w)
+            for (const nbit::ResultHeading &h : nbit::resultHeadings(w).mid(1))
+                QVERIFY2(nbit::resultDigits().contains(h.digit), qPrintable(h.digit));
     }
 
     void carryLabelOfEachStage_data() {

@@ -2,7 +2,6 @@
 // the animation of a run, driven by delivering the timer's ticks.
 
 #include "onebit/frmBitbat.h"
-#include "onebit/ozmaila.h"
 #include "support/harness.h"
 
 #include <QImage>
@@ -41,17 +40,7 @@ void ticks(const Harness &h, int n) {
 
 // What the n-bit trainer does when it opens one of its stages here.
 void openAsStage(Harness &h, int a, int b, int c) {
-    frmBitbat &screen = h.program.bitbat();
-    screen.setVisible(true);
-    const int bits[] = {a, b, c};
-    for (int i = 0; i < 3; ++i) {
-        at(h, inputs[i]).setCaption(QString::number(bits[i]));
-        at(h, inputs[i]).setEnabled(false);
-    }
-    for (const QString &icon : icons)
-        at(h, icon).setVisible(false);
-    at(h, "imgAurr2").setVisible(true);
-    Ozmaila::MarkTruthTableRow(screen, int16_t(c), int16_t(a), int16_t(b));
+    h.program.bitbat().openAsStage(int16_t(a), int16_t(b), int16_t(c));
 }
 
 // The state a student can see, for comparing two ways of getting somewhere.
@@ -217,9 +206,9 @@ private slots:
         QFETCH(double, top);
         Harness h;
         frmBitbat &screen = h.program.bitbat();
-        // On a screen that is not loaded: it loads without showing.
-        Ozmaila::MarkTruthTableRow(screen, int16_t(c), int16_t(a), int16_t(b));
-        QVERIFY(screen.isLoaded());
+        // On a screen loaded without showing.
+        screen.load();
+        screen.run().openAsStage(int16_t(a), int16_t(b), int16_t(c));
         QVERIFY(!screen.isVisible());
         QCOMPARE(at(h, "imgZirk").top(), top);
         // Only the Top moves.
@@ -227,7 +216,7 @@ private slots:
         QCOMPARE(at(h, "imgZirk").height(), 780.0);
         // The marker follows the body label's Top.
         at(h, "lblTaula3").setTop(3000);
-        Ozmaila::MarkTruthTableRow(screen, int16_t(c), int16_t(a), int16_t(b));
+        screen.run().openAsStage(int16_t(a), int16_t(b), int16_t(c));
         QCOMPARE(at(h, "imgZirk").top(), top - tableTop + 3000);
     }
 

@@ -37,6 +37,10 @@ QStringList exposedNames(Form &f) {
 // says the name it gets.
 QStringList heard;
 void record(QAccessibleEvent *e) {
+    // A widget going away is no news; newer Qt tells of it from its destructor,
+    // where asking for the widget's interface would reach into a half-gone object.
+    if (e->type() == QAccessible::ObjectDestroyed)
+        return;
     const auto *c = qobject_cast<const Control *>(e->object());
     QString text =
         (c             ? c->name()
@@ -424,7 +428,7 @@ void tst_accessible::pressAction() {
     QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     press->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(h.form("frmAukera").isVisible());
-    QCOMPARE(h.program.portada().language(), Language::Basque);
+    QCOMPARE(h.program.language(), Language::Basque);
 
     Harness n;
     Form &nbit = reach(n, "nbit");

@@ -19,9 +19,8 @@ namespace {
 // controls' captions, visibility, enabled state and borders, the language and
 // whether the program ended.
 QStringList seen(const Harness &h) {
-    QStringList all{QStringLiteral("language %1 ended %2")
-                        .arg(code(h.program.portada().language()))
-                        .arg(h.ending.ended)};
+    QStringList all{
+        QStringLiteral("language %1 ended %2").arg(code(h.program.language())).arg(h.ending.ended)};
     for (Form *f : h.program.forms()) {
         if (!f->isVisible())
             continue;

@@ -29,20 +29,22 @@ private slots:
 
     void flagsChooseTheLanguage_data() {
         QTest::addColumn<bool>("basque");
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("oneBit");
         QTest::addColumn<QString>("nBit");
-        QTest::newRow("Basque") << true << "bit bateko ozmaila"
+        QTest::newRow("Basque") << true << Language::Basque << "bit bateko ozmaila"
                                 << "n biteko ozmaila";
-        QTest::newRow("Spanish") << false << "sumador de un bit"
+        QTest::newRow("Spanish") << false << Language::Spanish << "sumador de un bit"
                                  << "sumador de n bits";
     }
     void flagsChooseTheLanguage() {
         QFETCH(bool, basque);
+        QFETCH(Language, language);
         QFETCH(QString, oneBit);
         QFETCH(QString, nBit);
         Harness h;
         h.toMenu(basque);
-        QCOMPARE(h.program.portada().language(), basque ? Language::Basque : Language::Spanish);
+        QCOMPARE(h.program.language(), language);
         QVERIFY(!h.form("frmPortada").isLoaded());
         QVERIFY(h.form("frmAukera").isVisible());
         QCOMPARE(h.ctl("frmAukera", "lblBitbat1").caption(), oneBit);
@@ -54,8 +56,7 @@ private slots:
         h.toMenu(true);
         h.click("frmAukera", "imgEtxe");
         QVERIFY(h.form("frmPortada").isVisible());
-        // in force until a flag is clicked
-        QCOMPARE(h.program.portada().language(), Language::Basque);
+        QCOMPARE(h.program.language(), Language::Basque); // in force until a flag is clicked
         h.form("frmPortada").pointerMoved("imgEsp");
         h.click("frmPortada", "imgSesp");
         QCOMPARE(h.ctl("frmAukera", "lblBitbat1").caption(), QStringLiteral("sumador de un bit"));
@@ -183,14 +184,14 @@ private slots:
     void windowVariablesOutliveUnloadAndControlsComeBackAsDesigned() {
         Harness h;
         h.toMenu(false);
-        QCOMPARE(h.program.portada().language(), Language::Spanish);
+        QCOMPARE(h.program.language(), Language::Spanish);
         QVERIFY(!h.form("frmPortada").isLoaded());
         h.ctl("frmPortada", "imgIkur").setVisible(false); // touching loads it unseen
         QVERIFY(h.form("frmPortada").isLoaded());
         QVERIFY(!h.form("frmPortada").isVisible());
         h.form("frmPortada").unload();
         QVERIFY(h.ctl("frmPortada", "imgIkur").visible());
-        QCOMPARE(h.program.portada().language(), Language::Spanish);
+        QCOMPARE(h.program.language(), Language::Spanish);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "winlayer/fonts.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -29,9 +28,10 @@ void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context,
 } // namespace
 
 void Harness::settingsInTemporaryFolders() {
+    // Where the program and QSettings look for them, before either looks.
     static QTemporaryDir user, system, cache;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
+    qputenv("XDG_CONFIG_HOME", user.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", system.path().toLocal8Bit());
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
 }
 

@@ -207,23 +207,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         QWidget *button = s.form.ctl("cmdGo").widget();
         PaintLog log(button);
-        const auto focusAgain = [&](Qt::FocusReason reason) {
+        // The focus back on the button, given by the window or by the Tab key
+        // (Qt marks a window as keyboard-led only from a key).
+        const auto focusAgain = [&](bool byTab) {
             w->setFocus();
             QCoreApplication::processEvents();
             log.events = 0;
-            button->setFocus(reason);
+            if (byTab)
+                QTest::keyClick(w, Qt::Key_Tab);
+            else
+                button->setFocus(Qt::ActiveWindowFocusReason);
             QCoreApplication::processEvents();
             QVERIFY(button->hasFocus());
         };
         w->setFocus();
         const QImage unfocused = button->grab().toImage();
-        focusAgain(Qt::ActiveWindowFocusReason);
+        focusAgain(false);
         QCOMPARE(log.events, 0);
         QCOMPARE(button->grab().toImage(), unfocused); // nothing to repaint
-        w->setAttribute(Qt::WA_KeyboardFocusChange);
-        focusAgain(Qt::TabFocusReason);
+        focusAgain(true);
         QVERIFY(log.events > 0);
         QVERIFY(button->grab().toImage() != unfocused); // the focus shows
+        // The mouse again, for the windows of the tests after this one.
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(1, 1));
     }
 
     void drawingRepaintsItsStrokesOnly() {
