@@ -16,17 +16,17 @@ pixels=${2:?usage: exercise-keyboard.sh PROGRAM PIXELS}
 reader() { /usr/bin/python3 "$here/screenreader.py" "$@" || fail "screen reader: $*"; }
 reads() { [ "$(reader value "$1")" = "$2" ]; }
 
-# colour_at NAME X,Y: the colour of a point of a screenshot, "RED GREEN BLUE".
+# colour_at X,Y: the colour of a point of the screen now, "RED GREEN BLUE".
 colour_at() {
-    xwdtopnm "$shots/$1.xwd" 2>/dev/null >"$shots/$1.ppm" || fail "could not convert $1"
-    "$pixels" "$shots/$1.ppm" "$2" | awk 'NR == 2 {print $2, $3, $4}'
+    take now
+    xwdtopnm "$shots/now.xwd" 2>/dev/null >"$shots/now.ppm" || fail "could not convert a screenshot"
+    "$pixels" "$shots/now.ppm" "$1" | awk 'NR == 2 {print $2, $3, $4}'
 }
-# expect_colour NAME X,Y COLOUR WHAT
+coloured() { [ "$(colour_at "$1")" = "$2" ]; }
+# expect_colour X,Y COLOUR WHAT: the point has that colour before the deadline.
 expect_colour() {
-    local seen
-    seen=$(colour_at "$1" "$2")
-    [ "$seen" = "$3" ] || fail "$4 at $2 is $seen, not $3"
-    step "$4 is $3"
+    wait_until 10 coloured "$1" "$2" || fail "$3 at $1 is $(colour_at "$1"), not $2"
+    step "$3 is $2"
 }
 green="0 128 0" red="255 0 0"
 
@@ -57,15 +57,17 @@ reader key-to "Egiaztatu" space
 wait_until 20 reads "Zuzen" "0 / 1" || fail "the one-bit score reads $(reader value Zuzen), not 0 / 1"
 reader find "Hurrengoa"
 step "checked: the score reads 0 / 1"
-shot onebit
-expect_colour onebit 488,525 "$green" "the frame of the S prediction"
-expect_colour onebit 53,325 "$red" "the frame of the carry-out prediction"
+expect_colour 488,525 "$green" "the frame of the S prediction"
+expect_colour 48,333 "$red" "the frame of the carry-out prediction"
 
 # Back to the menu (Escape), then the 4-bit trainer.
 xdotool key Escape || fail "xdotool key Escape"
 reader window "RCA ozmailen simuladorea"
 reader key-to "n biteko ozmaila" space
-reader key-to "4 bitetakoa" space
+# The arrows choose the width: from 2 bits, twice down.
+reader key-to "2 bitetakoa" Down
+xdotool key Down || fail "xdotool key Down"
+reader find "4 bitetakoa"
 reader key-to "Onartu" space
 wait_window Form1 1024x768 >/dev/null || exit 1
 reader find "Egiaztatu"
@@ -83,8 +85,7 @@ reader key-to "Egiaztatu" space
 wait_until 20 reads "Zuzen" "0 / 1" || fail "the 4-bit score reads $(reader value Zuzen), not 0 / 1"
 reader find "Hurrengoa"
 step "checked: the score reads 0 / 1"
-shot nbit
-expect_colour nbit 484,666 "$green" "the frame of s0"
-expect_colour nbit 460,666 "$red" "the frame of s1"
-expect_colour nbit 412,666 "$green" "the frame of the carry out"
+expect_colour 484,666 "$green" "the frame of s0"
+expect_colour 460,666 "$red" "the frame of s1"
+expect_colour 412,666 "$green" "the frame of the carry out"
 echo "$test_name: passed"
