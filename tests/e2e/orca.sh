@@ -140,6 +140,7 @@ language() {
     xdotool key space || fail "xdotool key space"
     expect_said "$outcome"
     expect_said "$score"
+    expect_said " / 1" # the first exercise checked
     key_said "$one_bit push button" Escape
 
     # The n-bit trainer at 2 bits: 3 + 1 overflows.

@@ -19,7 +19,8 @@ void finish(Harness &h, const QString &form) {
         tick(h, form);
 }
 
-// The one-bit trainer: S predicted right, the carry-out wrong.
+// The one-bit trainer: S predicted wrong, the carry-out right (which, for the
+// inputs drawn, toggles both).
 void oneBit(Harness &h, bool basque, int stage) {
     toOneBitOnScreen(h, basque);
     h.program.bitbat().run().setDrawStartValue(startValue);
@@ -27,9 +28,9 @@ void oneBit(Harness &h, bool basque, int stage) {
     if (stage < 1)
         return;
     const FullAdderOutputs out = h.program.bitbat().run().outputs();
-    if (out.sum == 1)
+    if (out.sum == 0)
         press(h, "frmBitbat", "lblIragS");
-    if (out.carry == 0)
+    if (out.carry == 1)
         press(h, "frmBitbat", "lblIragCout");
     if (stage < 2)
         return;
