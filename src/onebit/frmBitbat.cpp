@@ -221,7 +221,8 @@ SpokenGrid frmBitbat::spokenGrid() const {
             for (int bit : body.cells(r))
                 grid.rows[r] << num::text(bit);
     }
-    if (const int row = oneBit.markedRow(); row >= 0 && row < 8)
+    // An exercise tells no row before its check, as the marker shows none.
+    if (const int row = oneBit.markedRow(); oneBit.markerShown() && row >= 0 && row < 8)
         grid.marked = row;
     return grid;
 }

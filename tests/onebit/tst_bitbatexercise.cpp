@@ -83,6 +83,7 @@ private slots:
         QCOMPARE(at(h, "lblZuzen").caption(), score);
         QVERIFY(at(h, "lblZuzen").visible());
         QVERIFY(!at(h, "imgZirk").visible());
+        QCOMPARE(h.program.bitbat().spokenGrid().marked, -1); // nor to a screen reader
         for (const QString &name : hiddenUntilTheRun + marks)
             QVERIFY2(!at(h, name).visible(), qPrintable(name));
         for (const QString &name : predictions) {
@@ -161,6 +162,7 @@ private slots:
             QCOMPARE(at(h, marks[i]).borderColor(), colours[i]);
         }
         QVERIFY(at(h, "imgZirk").visible());
+        QCOMPARE(h.program.bitbat().spokenGrid().marked, h.program.bitbat().run().markedRow());
         QCOMPARE(at(h, "imgZirk").top(),
                  3720 + 480 * (4 * abc.mid(2, 1).toInt() + 2 * abc.mid(0, 1).toInt() +
                                abc.mid(1, 1).toInt()));
