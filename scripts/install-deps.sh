@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
   fonts-liberation
   libx11-dev libxrandr-dev libxdamage-dev libxtst-dev libcanberra-dev libfontconfig-dev zlib1g-dev
-  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils x11-apps xdotool procps
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils x11-apps xdotool netpbm procps
   desktop-file-utils appstream dpkg-dev debhelper devscripts file lintian
   openbox wmctrl weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi orca

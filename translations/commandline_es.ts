@@ -65,5 +65,9 @@ puerta y etapa a etapa.</translation>
         <source>--keep-resolution and --switch-resolution exclude each other.</source>
         <translation>--keep-resolution y --switch-resolution se excluyen mutuamente.</translation>
     </message>
+    <message>
+        <source>Open every trainer in exercise mode, where the student predicts the result and the adder checks it (for this run, whatever the settings say).</source>
+        <translation>Abre cada entrenador en modo ejercicio, en el que el estudiante predice el resultado y el sumador lo comprueba (en esta ejecución, digan lo que digan los ajustes).</translation>
+    </message>
 </context>
 </TS>

@@ -65,5 +65,9 @@ etapa.</translation>
         <source>--keep-resolution and --switch-resolution exclude each other.</source>
         <translation>--keep-resolution eta --switch-resolution ezin dira batera erabili.</translation>
     </message>
+    <message>
+        <source>Open every trainer in exercise mode, where the student predicts the result and the adder checks it (for this run, whatever the settings say).</source>
+        <translation>Entrenatzaile guztiak ariketa moduan ireki: ikasleak emaitza iragartzen du eta ozmailak egiaztatzen du (exekuzio honetan, ezarpenek zer dioten gorabehera).</translation>
+    </message>
 </context>
 </TS>

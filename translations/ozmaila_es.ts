@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="eu">
 <context>
+    <name>Exercise</name>
+    <message>
+        <source>ARIKETA</source>
+        <extracomment>The button that turns exercise mode on and off.</extracomment>
+        <translation>EJERCICIO</translation>
+    </message>
+    <message>
+        <source>Zuzen: %1 / %2</source>
+        <extracomment>Exercises with every digit right, over exercises checked.</extracomment>
+        <translation>Correctas: %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 zifratik %2 zuzen</source>
+        <extracomment>%1 digits predicted, %2 of them right.</extracomment>
+        <translation>%2 de %1 cifras correctas</translation>
+    </message>
+    <message>
+        <source>%1: %2 izan behar zuen</source>
+        <extracomment>A digit predicted wrong: %1 is its name, %2 the digit it should be.</extracomment>
+        <translation>%1: debía ser %2</translation>
+    </message>
+    <message>
+        <source>Ariketa</source>
+        <extracomment>The exercise mode button, as a screen reader names it.</extracomment>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>irteerako eramana</source>
+        <translation>acarreo de salida</translation>
+    </message>
+</context>
+<context>
     <name>FullScreenForm</name>
     <message>
         <source>Hasiera</source>
@@ -66,6 +98,24 @@
     <message>
         <source>Garbitu</source>
         <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>EGIAZTATU</source>
+        <extracomment>An exercise: a press runs the adder to check the predictions.</extracomment>
+        <translation>COMPROBAR</translation>
+    </message>
+    <message>
+        <source>Egiaztatu</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>HURRENGOA</source>
+        <extracomment>An exercise has been checked: a press draws the next one.</extracomment>
+        <translation>SIGUIENTE</translation>
+    </message>
+    <message>
+        <source>Hurrengoa</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -178,6 +228,14 @@
         <source>Irteerako eramana</source>
         <translation>Acarreo de salida</translation>
     </message>
+    <message>
+        <source>S baturaren iragarpena</source>
+        <translation>Predicción de la suma S</translation>
+    </message>
+    <message>
+        <source>Irteerako eramanaren iragarpena</source>
+        <translation>Predicción del acarreo de salida</translation>
+    </message>
 </context>
 <context>
     <name>frmNbit</name>
@@ -254,6 +312,15 @@
         <source>, eramana </source>
         <extracomment>Between a stage&apos;s sum and the carry it gives, as in &quot;Etapa 0, batura 1, eramana 0&quot;.</extracomment>
         <translation>, acarreo </translation>
+    </message>
+    <message>
+        <source>S%1 iragarpena</source>
+        <extracomment>A toggle that predicts sum digit %1 in an exercise.</extracomment>
+        <translation>Predicción de S%1</translation>
+    </message>
+    <message>
+        <source>Irteerako eramanaren iragarpena</source>
+        <translation>Predicción del acarreo de salida</translation>
     </message>
 </context>
 <context>

@@ -90,10 +90,17 @@ std::optional<int> answer(int argc, char **argv, Options &options) {
         QCoreApplication::translate("commandline",
                                     "Switch the display to 1024x768 while the program runs, "
                                     "without asking (for this run, whatever the settings say)."));
+    const QCommandLineOption exercise(
+        QStringLiteral("exercise"),
+        QCoreApplication::translate("commandline",
+                                    "Open every trainer in exercise mode, where the student "
+                                    "predicts the result and the adder checks it (for this run, "
+                                    "whatever the settings say)."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(keep);
     parser.addOption(change);
+    parser.addOption(exercise);
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -130,6 +137,7 @@ std::optional<int> answer(int argc, char **argv, Options &options) {
         options.resolution = Resolution::Keep;
     else if (parser.isSet(change))
         options.resolution = Resolution::Switch;
+    options.exercise = parser.isSet(exercise);
     return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's name, version and desktop identity, and its command line:
 // --help and --version answer and end the program, --keep-resolution and
-// --switch-resolution choose for this run, anything unknown is an error.
+// --switch-resolution choose for this run, --exercise opens the trainers in
+// exercise mode for this run, anything unknown is an error.
 // Read before any window opens, so it needs no display.
 
 #include "resolution.h"
@@ -21,6 +22,7 @@ void nameApplication();
 // What the command line asks of a run that starts.
 struct Options {
     std::optional<Resolution> resolution;
+    bool exercise = false;
 };
 
 // The exit status when the command line asks the program not to start:

@@ -4,6 +4,7 @@
 #include "display/platformDisplay.h"
 #include "display/signalguard.h"
 #include "ending.h"
+#include "exerciseSetting.h"
 #include "nodisplay.h"
 #include "onecopy.h"
 #include "program.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv) {
     QuitEnding ending;
     Program program(*display, sound, ending);
     program.setResolution(resolution::chosen(options.resolution));
+    program.setExerciseByDefault(exerciseSetting::chosen(options.exercise));
     QObject::connect(&oneCopy, &OneCopy::anotherStart, &program, &Program::bringToFront);
     SignalGuard guard([&program] { program.endFromOutside(); });
     NativeWindowWatch watch;

@@ -76,6 +76,11 @@ public:
     // The teacher asked not to be asked again: the choice is kept for later runs.
     void rememberResolution(Resolution choice) override;
 
+    // The teacher's choice of exercise mode, from the settings and the
+    // command line; off unless set.
+    bool exerciseByDefault() const override { return exerciseOn; }
+    void setExerciseByDefault(bool on) { exerciseOn = on; }
+
     // The start-up notice decides what the student sees first.
     void start();
     // Another start of the program: the window in front comes to the front of
@@ -104,6 +109,7 @@ private:
     bool firstScreenPainted = false;
     bool ended = false;
     Resolution displayChoice = Resolution::Ask;
+    bool exerciseOn = false;
     std::unique_ptr<frmOharra> notice;
     std::unique_ptr<frmPortada> cover;
     std::unique_ptr<frmAukera> menu;

@@ -30,6 +30,7 @@ void OneBitRun::setPhase(Phase p) {
 }
 
 void OneBitRun::reset() {
+    practice.leave();
     inputs = {};
     frames = {};
     enabled = true;
@@ -41,7 +42,9 @@ void OneBitRun::reset() {
 }
 
 void OneBitRun::openAsStage(int16_t a, int16_t b, int16_t carryIn) {
+    practice.leave();
     inputs = {a, b, carryIn};
+    frames = {};
     enabled = false;
     stage = true;
     emit inputsChanged();
@@ -71,10 +74,46 @@ void OneBitRun::pressRun() {
         setPhase(Phase::Running);
         break;
     case Phase::Done:
-        clear();
+        if (practice.on())
+            nextExercise();
+        else
+            clear();
         break;
     }
     emit changed();
+}
+
+bool OneBitRun::setExercise(bool on) {
+    if (stage || runUnderWay())
+        return false;
+    if (on) {
+        nextExercise();
+    } else {
+        practice.leave();
+        clear();
+    }
+    emit changed();
+    return true;
+}
+
+// New inputs, framed as clicks would frame them, and fresh predictions.
+void OneBitRun::nextExercise() {
+    const int16_t row = drawRow(lastChecked, draw);
+    inputs = {int16_t((row >> 1) & 1), int16_t(row & 1), int16_t((row >> 2) & 1)};
+    for (size_t i = 0; i < inputs.size(); ++i)
+        frames[i] = inputs[i] != 0;
+    enabled = true;
+    practice.start(2);
+    emit inputsChanged();
+    setPhase(Phase::Ready);
+}
+
+bool OneBitRun::togglePrediction(Digit digit) {
+    if (current != Phase::Ready || !practice.toggle(int(digit)))
+        return false;
+    emit inputsChanged();
+    emit changed();
+    return true;
 }
 
 void OneBitRun::start() {
@@ -101,8 +140,14 @@ bool OneBitRun::tick() {
     const int16_t s = step;
     step = static_cast<int16_t>(step + 1);
     // The last step is shown as the end of the run.
-    if (s == lastStep)
+    if (s == lastStep) {
         current = Phase::Done;
+        if (practice.on()) {
+            const FullAdderOutputs out = outputs();
+            practice.check({out.sum, out.carry});
+            lastChecked = markedRow();
+        }
+    }
     emit stepped(s);
     for (Gate g : allGates)
         if (stepOf(g) == s) {

@@ -12,13 +12,20 @@
 // Opened as a stage of the ripple-carry trainer, the inputs are set and locked
 // and the only way back is the return icon; a run started then gives back only
 // that icon.
+//
+// In exercise mode the run checks the student: new inputs are drawn, the
+// student predicts S and the carry-out, the run's end checks them (the row
+// marker stays off its row until then), and the button then draws the next
+// inputs.
 
+#include "exercise.h"
 #include "fullAdder.h"
 
 #include <QObject>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class OneBitRun : public QObject {
     Q_OBJECT
@@ -27,6 +34,8 @@ public:
     // press resumes.  Done: a press clears.
     enum class Phase { Ready, Running, Paused, Done };
     enum class Input { A, B, CarryIn };
+    // The digits an exercise predicts, in the order of its predictions.
+    enum class Digit { Sum, CarryOut };
 
     static constexpr int tickInterval = 500; // milliseconds
     static constexpr int16_t lastStep = 12;
@@ -51,6 +60,21 @@ public:
     // One step; false, changing nothing, unless the run is going on.
     bool tick();
 
+    // The mode button, while no run goes on and not for a stage: entering
+    // draws new inputs, leaving gives the screen back as a clear does.  False,
+    // changing nothing, otherwise.  The score stays.
+    bool setExercise(bool on);
+    // A click on a prediction before the check; false, changing nothing,
+    // otherwise.
+    bool togglePrediction(Digit digit);
+    // The draws start from this value from now on.
+    void setDrawStartValue(quint32 startValue) { draw = ExerciseDraw(startValue); }
+    const Exercise &exercise() const { return practice; }
+    bool exercising() const { return practice.on(); }
+    // The mode button is there: not for a stage, and not while a run goes on.
+    bool exerciseButtonShown() const { return !stage; }
+    bool exerciseButtonEnabled() const { return !runUnderWay(); }
+
     Phase phase() const { return current; }
     // The timer should tick: a run is going on and not paused.
     bool ticking() const { return current == Phase::Running; }
@@ -66,6 +90,8 @@ public:
     bool runStartedInStageMode() const { return drillDownRun; }
     // The truth-table row the marker stands on: carry-in, A, B.
     int16_t markedRow() const;
+    // The marker stands on its row, except in an exercise not yet checked.
+    bool markerShown() const { return !practice.on() || practice.checked(); }
     // The gates' outputs, the sum and the carry of the current inputs.
     FullAdderOutputs outputs() const;
 
@@ -99,6 +125,7 @@ private:
     void setPhase(Phase p);
     void start();
     void clear();
+    void nextExercise();
 
     std::array<int16_t, 3> inputs{};
     std::array<bool, 3> frames{};
@@ -107,4 +134,8 @@ private:
     bool drillDownRun = false;
     Phase current = Phase::Ready;
     int16_t step = 0;
+    Exercise practice;
+    ExerciseDraw draw;
+    // The inputs of the exercise checked last, as a truth-table row.
+    std::optional<int16_t> lastChecked;
 };

@@ -18,6 +18,7 @@ void RippleRun::load(int width) {
         throw std::out_of_range("adder width out of range");
     w = width;
     marked = false;
+    practice.leave();
     resetRun();
     emit changed();
 }
@@ -61,7 +62,7 @@ bool RippleRun::toggleBit(Operand operand, int block) {
 }
 
 bool RippleRun::pressMode() {
-    if (current != Phase::Ready)
+    if (current != Phase::Ready || practice.on())
         return false;
     currentMode = currentMode == Mode::Normal ? Mode::StepByStep : Mode::Normal;
     emit phaseChanged();
@@ -72,7 +73,11 @@ bool RippleRun::pressMode() {
 bool RippleRun::pressAdd() {
     switch (current) {
     case Phase::Done:
-        return clear();
+        if (!practice.on())
+            return clear();
+        clearRun();
+        nextExercise();
+        break;
     case Phase::Ready:
         start();
         break;
@@ -160,18 +165,72 @@ void RippleRun::stageStep(int k) {
         return;
     if (out.carry == 1)
         marked = true;
+    if (practice.on()) {
+        QList<int16_t> given;
+        for (int bit = 0; bit < w; ++bit)
+            given << results[static_cast<size_t>(bit + 1)]->sum;
+        given << out.carry;
+        practice.check(given);
+        lastChecked = Operands{value(Operand::A), value(Operand::B)};
+    }
     step = 0;
 }
 
 bool RippleRun::clear() {
     if (current != Phase::Done)
         return false;
+    clearRun();
+    emit changed();
+    return true;
+}
+
+void RippleRun::clearRun() {
     resetRun();
     if (step <= 1) {
         resetChart(1);
         emit chartClosed();
         emit chartChanged();
     }
+}
+
+bool RippleRun::setExercise(bool on) {
+    if (current == Phase::Running)
+        return false;
+    if (current == Phase::Done)
+        clearRun();
+    if (on) {
+        nextExercise();
+    } else {
+        practice.leave();
+        resetRun();
+    }
+    emit changed();
+    return true;
+}
+
+// The drawn operands stand in the blocks as clicks would have set them.
+void RippleRun::nextExercise() {
+    const Operands next = drawOperands(w, lastChecked, draw);
+    bits = {};
+    for (int bit = 0; bit < w; ++bit) {
+        const auto block = static_cast<size_t>(nbit::blockOf(w, bit));
+        bits[index(Operand::A)][block] = int16_t((next.a >> bit) & 1);
+        bits[index(Operand::B)][block] = int16_t((next.b >> bit) & 1);
+    }
+    values = {next.a, next.b};
+    total = checked16(long(next.a) + next.b);
+    overflows = total > nbit::limit(w);
+    currentMode = Mode::Normal;
+    practice.start(w + 1);
+    emit operandsChanged();
+    emit cleared();
+    setPhase(Phase::Ready);
+}
+
+bool RippleRun::togglePrediction(int digit) {
+    if (current != Phase::Ready || !practice.toggle(digit))
+        return false;
+    emit operandsChanged();
     emit changed();
     return true;
 }

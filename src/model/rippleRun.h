@@ -9,7 +9,13 @@
 // back lit with its sum and carry (a beep), writing the result row and chart
 // row k; step 2w also ends the run.  The last step sets `kont` to 0 and the
 // tick then adds 1 as after every step, so a finished run leaves it at 1.
+//
+// In exercise mode the run checks the student: new operands are drawn, the
+// student predicts the sum digits and the carry out, a normal run checks them
+// (the decimal sum and the overflow stay unseen until then), and the add
+// button then draws the next operands.
 
+#include "exercise.h"
 #include "stagemap.h"
 
 #include <QObject>
@@ -76,6 +82,21 @@ public:
     // The chart window unloaded: back to its design size, rows empty.
     void discardChart();
 
+    // The exercise button, while no run goes on: entering draws new operands
+    // in normal mode, leaving gives the screen back as a load does.  False,
+    // changing nothing, during a run.  The score stays.
+    bool setExercise(bool on);
+    // A click on a predicted digit before the check: digits 0 to w - 1 are
+    // the sum bits, digit w the carry out.  False, changing nothing, otherwise.
+    bool togglePrediction(int digit);
+    // The draws start from this value from now on.
+    void setDrawStartValue(quint32 startValue) { draw = ExerciseDraw(startValue); }
+    const Exercise &exercise() const { return practice; }
+    bool exercising() const { return practice.on(); }
+    // The decimal sum and the overflow show, except in an exercise not yet
+    // checked.
+    bool sumShown() const { return !practice.on() || practice.checked(); }
+
     int width() const { return w; }
     Phase phase() const { return current; }
     Mode mode() const { return currentMode; }
@@ -94,7 +115,8 @@ public:
     bool overflow() const { return overflows; }
     bool bitsEnabled() const { return current == Phase::Ready; }
     // Blocks can be opened as a stage, except while a run goes on.
-    bool blocksEnabled() const { return current != Phase::Running; }
+    // An exercise opens none before its check: a stage would tell its sum.
+    bool blocksEnabled() const { return current != Phase::Running && sumShown(); }
 
     Stage stage(int k) const;
     // The stage a block holds at this width; nothing for a block not shown.
@@ -124,7 +146,8 @@ signals:
     // A step performed: what it shows, the time display included.  The last
     // step finds the run done already; phaseChanged follows it.
     void stepped(int kont);
-    // Everything a run showed is gone, the run ready and in normal mode.
+    // Everything a run showed is gone, the run ready and in normal mode: a
+    // clear, a load, or the next exercise drawn.
     void cleared();
     void beeped();
     void chartChanged();
@@ -142,6 +165,8 @@ private:
     void perform();
     void stageStep(int k);
     void resetRun();
+    void clearRun();
+    void nextExercise();
     void resetChart(int sizedRows);
     void setPhase(Phase p);
 
@@ -166,4 +191,7 @@ private:
     // The chart's cells by row; index 0 unused.
     std::array<QString, nbit::maxWidth + 1> sumCells, carryCells;
     int sized = 0, labelled = 1;
+    Exercise practice;
+    ExerciseDraw draw;
+    std::optional<Operands> lastChecked;
 };

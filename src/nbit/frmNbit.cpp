@@ -3,6 +3,8 @@
 #include "nbitNames.h"
 
 #include "model/rippleRun.h"
+#include "screens/exerciseView.h"
+#include "stagemap.h"
 
 using namespace nbit;
 
@@ -26,6 +28,15 @@ frmNbit::frmNbit(Navigation &navigation, FormHost &host)
             showRunButton();
         }
     });
+    onClick(exerciseView::button, [this] {
+        ripple.setExercise(!ripple.exercising());
+        showExercise(); // the button presses itself in; the mode decides
+    });
+    for (const QString &digit : predictableDigits)
+        onClick(predictionOf(digit), [this, toggle = predictionOf(digit)] {
+            if (const auto d = predictedDigit(toggle); d && ripple.togglePrediction(*d))
+                showExercise();
+        });
     onTick(QStringLiteral("Timer1"), [this] { ripple.tick(); });
     onClick(QStringLiteral("lblBat"), [this] { ripple.openChart(); });
     onClick(QStringLiteral("imgAurr"), [this] { this->navigation().backToMenu(*this); });
@@ -63,6 +74,18 @@ void frmNbit::openAt(int width) {
         unload();
     chosenWidth = width;
     show();
+}
+
+std::optional<int> frmNbit::predictedDigit(const QString &toggle) const {
+    const int w = ripple.width();
+    for (int d = 0; d <= w; ++d)
+        if (predictionOf(d < w ? named("lblS", d) : overflowDigit(w)) == toggle)
+            return d;
+    return std::nullopt;
+}
+
+QString frmNbit::digitName(int digit) const {
+    return digit < ripple.width() ? named("S", digit) : exerciseView::carryOutName();
 }
 
 // A block opens in the one-bit trainer with its operand bits and the carry

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class RippleRun;
 
@@ -63,6 +64,11 @@ private:
     int width() const { return chosenWidth; }
     void blockClicked(int block);
     RunAction runAction() const;
+    // The digit of the exercise a prediction toggle ("lblIragS3") predicts at
+    // this width, or nothing.
+    std::optional<int> predictedDigit(const QString &toggle) const;
+    // The name of an exercise's digit: "S0" to "S7", or the carry out.
+    QString digitName(int digit) const;
 
     // What the width shows and hides.
     void showWidth();
@@ -86,6 +92,8 @@ private:
     void showCarries();
     void showWires();
     void showTime();
+    // The mode button, the score, the predictions and their marks.
+    void showExercise();
     // What a start, a step (and the end of a run with it) and the clear change.
     void showStarted();
     void showStep(int kont);

@@ -6,6 +6,7 @@
 #include "nbitNames.h"
 
 #include "model/rippleRun.h"
+#include "screens/exerciseView.h"
 
 #include "stagemap.h"
 #include "winlayer/keptValues.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -281,6 +283,13 @@ QList<Design> resultRow() {
         rows.append(digit(named("lblS", j), 4560 + 360 * (7 - j), magenta));
     for (int k = 8; k >= 1; --k)
         rows.append(digit(named("lblC", k), 7680 + 360 * (8 - k), magenta));
+    for (const QString &name : predictableDigits) {
+        const QRectF place = std::find_if(rows.cbegin(), rows.cend(), [&name](const Design &d) {
+                                 return d.name == name;
+                             })->rect();
+        rows.append(exerciseView::mark(markOf(name), place));
+        rows.append(exerciseView::prediction(predictionOf(name), place.adjusted(0, 60, 0, -60)));
+    }
     return rows;
 }
 
@@ -402,6 +411,7 @@ QList<Design> frmNbit::layout() const {
         credit(),
         Design::timer("Timer1"),
     };
+    rows += exerciseView::buttonAndScore(1560);
     return rows;
 }
 
@@ -410,6 +420,8 @@ void frmNbit::Form_Load() {
         return;
     showWidth();
     ripple.load(width()); // shown as a clear shows it
+    if (navigation().exerciseByDefault())
+        ripple.setExercise(true);
 }
 
 void frmNbit::showWidth() {

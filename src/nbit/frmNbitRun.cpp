@@ -8,6 +8,7 @@
 #include "nbitNames.h"
 
 #include "model/rippleRun.h"
+#include "screens/exerciseView.h"
 #include "screens/valueLabel.h"
 #include "stagemap.h"
 #include "winlayer/numbers.h"
@@ -34,15 +35,17 @@ QString nbit::modeButtonCaption(RippleRun::Mode mode) {
 
 RunAction frmNbit::runAction() const {
     if (ripple.phase() == RippleRun::Phase::Done)
-        return RunAction::Clear;
+        return ripple.exercising() ? RunAction::Next : RunAction::Clear;
+    if (ripple.exercising())
+        return RunAction::Check;
     return ripple.mode() == RippleRun::Mode::StepByStep ? RunAction::Resume : RunAction::Add;
 }
 
-// No run leaves the mode to be switched.
+// No run leaves the mode to be switched; an exercise runs in normal mode.
 void frmNbit::showMode() {
     Control &mode = ctl(QStringLiteral("cmdPausoka"));
     mode.setCaption(modeButtonCaption(ripple.mode()));
-    mode.setEnabled(ripple.phase() == RippleRun::Phase::Ready);
+    mode.setEnabled(ripple.phase() == RippleRun::Phase::Ready && !ripple.exercising());
 }
 
 void frmNbit::showRunButton() {
@@ -80,15 +83,35 @@ void frmNbit::showBits(int block) {
 }
 
 // The sum is blue with the word OVERFLOW beside it when it is more than the
-// width holds.
+// width holds.  An exercise shows neither before its check.
 void frmNbit::showReadouts() {
     using Operand = RippleRun::Operand;
     ctl(QStringLiteral("lblHamartarA")).setCaption(num::text(ripple.value(Operand::A)));
     ctl(QStringLiteral("lblHamartarB")).setCaption(num::text(ripple.value(Operand::B)));
     Control &sum = ctl(QStringLiteral("lblHamartarS"));
-    sum.setCaption(num::text(ripple.sum()));
-    ctl(QStringLiteral("lblOverflow")).setVisible(ripple.overflow());
-    sum.setForeColor(qbColor(ripple.overflow() ? 9 : 13));
+    const bool shown = ripple.sumShown(), overflow = shown && ripple.overflow();
+    sum.setCaption(shown ? num::text(ripple.sum()) : QStringLiteral("?"));
+    ctl(QStringLiteral("lblOverflow")).setVisible(overflow);
+    sum.setForeColor(qbColor(overflow ? 9 : 13));
+}
+
+// A prediction stands over its digit until the run fills it in, and can
+// change until the check starts; the check marks every digit.
+void frmNbit::showExercise() {
+    const bool on = ripple.exercising();
+    const Exercise &exercise = ripple.exercise();
+    const int w = ripple.width();
+    exerciseView::showButton(ctl(exerciseView::button), true,
+                             ripple.phase() != RippleRun::Phase::Running, on);
+    exerciseView::showScore(ctl(exerciseView::score), on, exercise.score());
+    for (const QString &digit : predictableDigits) {
+        const auto d = on ? predictedDigit(predictionOf(digit)) : std::nullopt;
+        const bool filled = d && !digitText(digit).isEmpty();
+        exerciseView::showPrediction(ctl(predictionOf(digit)), d && !filled,
+                                     ripple.phase() == RippleRun::Phase::Ready,
+                                     d ? exercise.predicted(*d) : int16_t(0));
+        exerciseView::showMark(ctl(markOf(digit)), exercise, d.value_or(w + 1), d.has_value());
+    }
 }
 
 // A block hides while its stage works and comes back lit with its sum.
@@ -196,6 +219,7 @@ void frmNbit::showTime() {
 
 void frmNbit::showStarted() {
     showMode();
+    showExercise();
     for (int b = 1; b <= nbit::blocks; ++b)
         showBlock(b);
     showIcons();
@@ -222,6 +246,7 @@ void frmNbit::showStep(int kont) {
             showCarry(routeOf(w, block).label);
             if (stage == w)
                 showOverflowDigit();
+            showExercise();
         }
     }
     if (ripple.phase() == RippleRun::Phase::Done)
@@ -230,6 +255,8 @@ void frmNbit::showStep(int kont) {
 }
 
 void frmNbit::showEnded() {
+    showReadouts();
+    showExercise();
     showRunButton();
     showSigns();
     showAddEnabled();
@@ -256,4 +283,5 @@ void frmNbit::showCleared() {
     showIcons();
     showSigns();
     showTimer();
+    showExercise();
 }

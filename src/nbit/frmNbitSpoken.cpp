@@ -8,6 +8,7 @@
 #include "nbitNames.h"
 
 #include "model/rippleRun.h"
+#include "screens/exerciseView.h"
 
 #include "stagemap.h"
 #include "winlayer/numbers.h"
@@ -46,6 +47,7 @@ const SpokenRows &frmNbit::spokenRows() const {
             //: The result row's header, which opens the timing chart.
             {"lblBat", R::Button, QT_TR_NOOP("Emaitzak, denbora-diagrama")},
             {"lblDenb", R::StaticText, QT_TR_NOOP("Denbora"), caption},
+            {"lblZuzen", R::StaticText, {}, caption},
         }};
     return rows;
 }
@@ -81,6 +83,16 @@ int frmNbit::spokenIndex(const QString &control, int number) const {
 // A digit of the result row is named by its heading at this width; a digit
 // with no heading stands for no column of this adder and stays unseen.
 Spoken frmNbit::spoken(const Control &c) const {
+    if (c.name() == exerciseView::button)
+        return exerciseView::buttonSpoken(ripple.exercising());
+    if (const auto digit = c.name().startsWith(QLatin1String("lblIrag")) ? predictedDigit(c.name())
+                                                                         : std::nullopt) {
+        const QString name = *digit < width()
+                                 //: A toggle that predicts sum digit %1 in an exercise.
+                                 ? tr("S%1 iragarpena").arg(*digit)
+                                 : tr("Irteerako eramanaren iragarpena");
+        return {QAccessible::CheckBox, name, c.caption()};
+    }
     if (!resultDigit().match(c.name()).hasMatch())
         return FullScreenForm::spoken(c);
     for (const nbit::ResultHeading &h : nbit::resultHeadings(width()))
@@ -114,6 +126,9 @@ QString frmNbit::spokenNews() const {
         if (ripple.overflow())
             sum += ", " + find("lblOverflow")->caption();
         said << sum;
+        if (const Exercise &exercise = ripple.exercise(); exercise.checked())
+            said << exerciseView::outcome(exercise, [this](int d) { return digitName(d); })
+                 << exerciseView::scoreText(exercise.score());
     }
     return said.join(QLatin1String(". "));
 }

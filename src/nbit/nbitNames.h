@@ -24,6 +24,20 @@ inline constexpr OperandBits operandBitsInBlock[] = {{RippleRun::Operand::B, "lb
 // The mode button offers the mode it switches to.
 QString modeButtonCaption(RippleRun::Mode mode);
 
+// In exercise mode a toggle over a digit of the result row ("lblS3",
+// "lblOv") predicts it ("lblIragS3"), and a frame marks it once checked
+// ("shpIragS3").
+inline QString predictionOf(const QString &resultDigit) {
+    return QStringLiteral("lblIrag") + resultDigit.mid(3);
+}
+inline QString markOf(const QString &resultDigit) {
+    return QStringLiteral("shpIrag") + resultDigit.mid(3);
+}
+// The result row's digits that exercises predict: the overflow digit and the
+// sums s7 to s0.
+inline const QStringList predictableDigits{"lblOv", "lblS7", "lblS6", "lblS5", "lblS4",
+                                           "lblS3", "lblS2", "lblS1", "lblS0"};
+
 inline const QString blockCaption = QStringLiteral("       FA");
 inline const QStringList icons{"imgEtxe", "imgAurr", "imgBukatu"};
 inline const QStringList workSigns{"imgLanean", "imgLanean2"};

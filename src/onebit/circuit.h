@@ -122,6 +122,17 @@ inline constexpr Placed workSigns[] = {
     {"imgLanean", 3360, 3600}, {"imgLanean2", 6480, 3600}, {"imgLanean3", 6480, 6120}};
 inline constexpr const char *navigationIcons[] = {"imgEtxe", "imgAurr", "imgBukatu"};
 
+// Exercise mode: the prediction toggles of S and the carry-out, beside their
+// rings, each with the frame that marks it once checked.
+struct PredictionPlace {
+    OneBitRun::Digit digit;
+    const char *toggle, *mark;
+    double left, top;
+};
+inline constexpr PredictionPlace predictions[] = {
+    {OneBitRun::Digit::Sum, "lblIragS", "shpIragS", 6960, 7920},
+    {OneBitRun::Digit::CarryOut, "lblIragCout", "shpIragCout", 360, 5040}};
+
 // The rows of the truth table stand this far apart.
 inline constexpr double rowPitch = 480;
 

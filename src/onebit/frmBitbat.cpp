@@ -2,6 +2,7 @@
 
 #include "circuit.h"
 
+#include "screens/exerciseView.h"
 #include "winlayer/laidOutText.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
@@ -75,6 +76,12 @@ frmBitbat::frmBitbat(Navigation &navigation, FormHost &host)
     for (const InputPlace &in : inputs)
         onClick(str(in.name), [this, input = in.input] { oneBit.toggle(input); });
     onClick(QStringLiteral("cmdBatu"), [this] { oneBit.pressRun(); });
+    onClick(exerciseView::button, [this] {
+        oneBit.setExercise(!oneBit.exercising());
+        showExercise(); // the button presses itself in; the mode decides
+    });
+    for (const PredictionPlace &p : predictions)
+        onClick(str(p.toggle), [this, digit = p.digit] { oneBit.togglePrediction(digit); });
     onTick(QStringLiteral("Timer1"), [this] { oneBit.tick(); });
     onClick(QStringLiteral("imgEtxe"), [this] { this->navigation().home(*this); });
     onClick(QStringLiteral("imgAurr"), [this] { this->navigation().backToMenu(*this); });
@@ -180,11 +187,25 @@ QList<Design> frmBitbat::layout() const {
     rows.append(backIcon());
     rows.append(backIcon(QStringLiteral("imgAurr2")));
     rows.append(exitIcon());
+    rows += exerciseView::buttonAndScore(840);
+    for (const PredictionPlace &p : predictions) {
+        const QRectF place(p.left, p.top, 735, 495);
+        rows.append(exerciseView::mark(str(p.mark), place.adjusted(-75, -75, 75, 75)));
+        rows.append(exerciseView::prediction(str(p.toggle), place));
+    }
     return rows;
 }
 
 void frmBitbat::Form_Load() {
     oneBit.reset(); // shown as a clear shows it
+    if (navigation().exerciseByDefault())
+        oneBit.setExercise(true);
+}
+
+Spoken frmBitbat::spoken(const Control &c) const {
+    if (c.name() == exerciseView::button)
+        return exerciseView::buttonSpoken(oneBit.exercising());
+    return FullScreenForm::spoken(c);
 }
 
 SpokenGrid frmBitbat::spokenGrid() const {
@@ -200,7 +221,8 @@ SpokenGrid frmBitbat::spokenGrid() const {
             for (int bit : body.cells(r))
                 grid.rows[r] << num::text(bit);
     }
-    if (const int row = oneBit.markedRow(); row >= 0 && row < 8)
+    // An exercise tells no row before its check, as the marker shows none.
+    if (const int row = oneBit.markedRow(); oneBit.markerShown() && row >= 0 && row < 8)
         grid.marked = row;
     return grid;
 }

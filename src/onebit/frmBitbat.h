@@ -36,6 +36,7 @@ public:
     void closedFromOutside() override;
     // The truth table, the row the marker stands on selected.
     SpokenGrid spokenGrid() const override;
+    Spoken spoken(const Control &c) const override;
 
 protected:
     QList<Design> layout() const override;
@@ -57,6 +58,9 @@ private:
     void showNavigation();
     void showReturn();
     void showTimer();
+    void showMarker();
+    // The mode button, the score, the predictions and their marks.
+    void showExercise();
     // What a start, a pause or a resume, a step, the end of a run, the clear
     // and a stage opened change.
     void showUnderWay();

@@ -7,6 +7,7 @@
 
 #include "circuit.h"
 
+#include "screens/exerciseView.h"
 #include "screens/valueLabel.h"
 #include "winlayer/numbers.h"
 #include "winlayer/palette.h"
@@ -29,6 +30,7 @@ constexpr OneBitRun::Input circuitOrder[] = {OneBitRun::Input::B, OneBitRun::Inp
 } // namespace
 
 RunAction frmBitbat::runAction() const {
+    const bool exercise = oneBit.exercising();
     switch (oneBit.phase()) {
     case OneBitRun::Phase::Ready:
         break;
@@ -37,14 +39,14 @@ RunAction frmBitbat::runAction() const {
     case OneBitRun::Phase::Paused:
         return RunAction::Resume;
     case OneBitRun::Phase::Done:
-        return RunAction::Clear;
+        return exercise ? RunAction::Next : RunAction::Clear;
     }
-    return RunAction::Add;
+    return exercise ? RunAction::Check : RunAction::Add;
 }
 
 // An input of 1 has a border when a click set it; the marker stands on the
-// truth-table row of the inputs.  Inputs are unlocked before their values
-// change and locked after.
+// truth-table row of the inputs, unseen in an exercise until its check.
+// Inputs are unlocked before their values change and locked after.
 void frmBitbat::showInputs() {
     const bool enabled = oneBit.inputsEnabled();
     const auto lock = [&] {
@@ -60,8 +62,30 @@ void frmBitbat::showInputs() {
     }
     if (!enabled)
         lock();
-    ctl(QStringLiteral("imgZirk"))
-        .setTop(ctl(QStringLiteral("lblTaula3")).top() + rowPitch * oneBit.markedRow());
+    showMarker();
+    showExercise();
+}
+
+void frmBitbat::showMarker() {
+    Control &marker = ctl(QStringLiteral("imgZirk"));
+    marker.setTop(ctl(QStringLiteral("lblTaula3")).top() + rowPitch * oneBit.markedRow());
+    marker.setVisible(oneBit.markerShown());
+}
+
+// The predictions can change until the check runs; the check marks them.
+void frmBitbat::showExercise() {
+    const bool on = oneBit.exercising();
+    const Exercise &exercise = oneBit.exercise();
+    exerciseView::showButton(ctl(exerciseView::button), oneBit.exerciseButtonShown(),
+                             oneBit.exerciseButtonEnabled(), on);
+    exerciseView::showScore(ctl(exerciseView::score), on, exercise.score());
+    for (const PredictionPlace &p : predictions) {
+        const int digit = int(p.digit);
+        exerciseView::showPrediction(ctl(str(p.toggle)), on,
+                                     on && oneBit.phase() == OneBitRun::Phase::Ready,
+                                     on ? exercise.predicted(digit) : int16_t(0));
+        exerciseView::showMark(ctl(str(p.mark)), exercise, digit, on);
+    }
 }
 
 // A gate shows its output and its frame from its step on, and its picture
@@ -136,6 +160,8 @@ void frmBitbat::showStep(int step) {
 }
 
 void frmBitbat::showEnded() {
+    showMarker();
+    showExercise();
     showRunButton();
     showSigns();
     showTimer();
@@ -159,4 +185,5 @@ void frmBitbat::showCleared() {
 void frmBitbat::showStage() {
     showNavigation();
     showReturn();
+    showRunButton(); // never an exercise's
 }

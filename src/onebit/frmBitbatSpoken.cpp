@@ -4,6 +4,8 @@
 
 #include "frmBitbat.h"
 
+#include "screens/exerciseView.h"
+
 QString frmBitbat::title() const {
     return tr("bit bateko ozmaila");
 }
@@ -35,16 +37,29 @@ const SpokenRows &frmBitbat::spokenRows() const {
             {"lblOR", R::StaticText, QT_TR_NOOP("OR atea, irteera"), caption},
             {"lblS0", R::StaticText, QT_TR_NOOP("S batura"), caption},
             {"lblCout0", R::StaticText, QT_TR_NOOP("Irteerako eramana"), caption},
+            {"lblIragS", R::CheckBox, QT_TR_NOOP("S baturaren iragarpena"), caption},
+            {"lblIragCout", R::CheckBox, QT_TR_NOOP("Irteerako eramanaren iragarpena"), caption},
+            {"lblZuzen", R::StaticText, {}, caption},
         }};
     return rows;
 }
 
-// Said once the run shows its sum and carry out.
+// Said once the run shows its sum and carry out; an exercise's check adds
+// how the predictions did and the score.
 QString frmBitbat::spokenNews() const {
     if (!isLoaded() || !oneBit.carryOutShown())
         return {};
     QStringList result;
     for (const char *output : {"lblS0", "lblCout0"})
         result << spoken(*find(QLatin1String(output))).name;
-    return result.join(QLatin1String(", "));
+    QString said = result.join(QLatin1String(", "));
+    if (const Exercise &exercise = oneBit.exercise(); exercise.checked()) {
+        const auto nameOf = [](int digit) {
+            return digit == int(OneBitRun::Digit::Sum) ? QStringLiteral("S")
+                                                       : exerciseView::carryOutName();
+        };
+        said += ". " + exerciseView::outcome(exercise, nameOf) + ". " +
+                exerciseView::scoreText(exercise.score());
+    }
+    return said;
 }

@@ -43,6 +43,9 @@ public:
     virtual void end() = 0;
     virtual void beep() = 0;
 
+    // The teacher asked for exercise mode: every trainer opens in it.
+    virtual bool exerciseByDefault() const = 0;
+
     // The teacher's display choice, for the start-up notice, and keeping it
     // for later runs when the teacher asks not to be asked again.
     virtual Resolution resolution() const = 0;

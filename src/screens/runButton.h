@@ -7,15 +7,20 @@
 
 class Control;
 
-enum class RunAction { Add, Pause, Resume, Clear };
+// Check and Next belong to exercise mode: a run that checks the predictions,
+// and the next exercise after it.
+enum class RunAction { Add, Pause, Resume, Clear, Check, Next };
 
 namespace runButton {
 
-// "+", "GELDITU", "SEGI" or "GARBITU", in the language in force.
+// "+", "GELDITU", "SEGI", "GARBITU", "EGIAZTATU" or "HURRENGOA", in the
+// language in force.
 QString caption(RunAction action);
-// "Batu", "Gelditu", "Segi" or "Garbitu", in the language in force.
+// "Batu", "Gelditu", "Segi", "Garbitu", "Egiaztatu" or "Hurrengoa", in the
+// language in force.
 QString word(RunAction action);
-// The caption, large for "+" and small and bold for the words.
+// The caption, large for "+" and small and bold for the words, the longest
+// smallest.
 void show(Control &button, RunAction action);
 // What the button shows it does; "+" until shown otherwise.
 RunAction shown(const Control &button);

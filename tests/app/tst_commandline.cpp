@@ -41,6 +41,22 @@ private slots:
                                             << QStringList{"--help"} << 0 << englishHelp << spanish;
         QTest::newRow("English for the C locale")
             << Environment{{"LC_ALL", "C"}} << QStringList{"--help"} << 0 << englishHelp << spanish;
+        // Exercise mode for one run, in each language.
+        QTest::newRow("--exercise, Basque")
+            << Environment{{"LANG", "eu_ES.UTF-8"}} << QStringList{"--help"} << 0
+            << QStringList{"  --exercise           Entrenatzaile guztiak ariketa moduan ireki: "
+                           "ikasleak"}
+            << english;
+        QTest::newRow("--exercise, Spanish")
+            << Environment{{"LANG", "es_ES.UTF-8"}} << QStringList{"--help"} << 0
+            << QStringList{"  --exercise           Abre cada entrenador en modo ejercicio, en el "
+                           "que el"}
+            << english;
+        QTest::newRow("--exercise, English")
+            << Environment{{"LANG", "de_DE.UTF-8"}} << QStringList{"--help"} << 0
+            << QStringList{"  --exercise           Open every trainer in exercise mode, where "
+                           "the student"}
+            << spanish;
         QTest::newRow("Qt's own error, in Spanish")
             << Environment{{"LANG", "es_ES.UTF-8"}} << QStringList{"--bogus"} << 2
             << QStringList{"ozmaila: Opción desconocida: 'bogus'.", spanishHelp.at(0)} << english;

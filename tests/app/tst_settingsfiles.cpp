@@ -3,6 +3,7 @@
 // program, each is ignored with one line on standard error, and the choice is
 // kept only in a regular file in a folder of the user's own.
 
+#include "app/exerciseSetting.h"
 #include "app/resolution.h"
 #include "support/finishes.h"
 
@@ -101,6 +102,45 @@ private slots:
         auto choice = std::make_shared<Resolution>();
         QVERIFY(finishes([choice] { *choice = resolution::chosen(std::nullopt); }));
         QCOMPARE(*choice, chosen);
+    }
+
+    // Exercise mode from the same files: the user's value over the system's,
+    // a bad value ignored with one line, and the command line over both.
+    void exerciseMode_data() {
+        QTest::addColumn<QByteArray>("user");   // the value, or nothing
+        QTest::addColumn<QByteArray>("system"); // the same
+        QTest::addColumn<bool>("commandLine");
+        QTest::addColumn<QString>("warning"); // after "ozmaila: ignoring "
+        QTest::addColumn<bool>("on");
+        const QString bad = "mode=%1 in %2 (it may be off or on)";
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << false << QString() << false;
+        QTest::newRow("the system's on")
+            << QByteArray() << QByteArray("on") << false << QString() << true;
+        QTest::newRow("the user's off over the system's on")
+            << QByteArray("off") << QByteArray("on") << false << QString() << false;
+        QTest::newRow("the user's On, in another case")
+            << QByteArray(" On ") << QByteArray() << false << QString() << true;
+        QTest::newRow("a bad value in the user's, the system's on")
+            << QByteArray("yes") << QByteArray("on") << false << bad.arg("yes", "%1") << true;
+        QTest::newRow("the command line over the user's off")
+            << QByteArray("off") << QByteArray() << true << QString() << true;
+    }
+    void exerciseMode() {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, system);
+        QFETCH(bool, commandLine);
+        QFETCH(QString, warning);
+        QFETCH(bool, on);
+        for (const auto &[which, value] : {std::pair{"user", user}, std::pair{"system", system}})
+            if (!value.isEmpty())
+                write(which, setting("keep") + "[exercise]\nmode=" + value + "\n");
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable("ozmaila: ignoring " + warning.arg(fileOf("user"))));
+        QCOMPARE(exerciseSetting::chosen(commandLine), on);
+        // The display's choice stands beside it, untouched.
+        if (!user.isEmpty() || !system.isEmpty())
+            QCOMPARE(resolution::chosen(std::nullopt), Resolution::Keep);
     }
 
     // What stands where the choice is to be kept: a regular file of the

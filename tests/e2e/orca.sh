@@ -5,7 +5,8 @@
 # from its debug file ("SPEECH OUTPUT" lines).  In Basque and in Spanish, from
 # the keyboard alone: the notice's message as it shows, the cover's flags, an
 # input toggled, the run button's new names as a run starts, pauses, goes on
-# and ends, a one-bit run's result, an n-bit run's sum with OVERFLOW, the timing
+# and ends, a one-bit run's result, an exercise's outcome and score, an n-bit
+# run's sum with OVERFLOW, the timing
 # chart read cell by cell and put away, the restore notice at the end.
 #
 #   orca.sh PROGRAM
@@ -91,19 +92,21 @@ expect_said "Screen reader on."
 # language FLAG: one visit in the language of that flag, with its words.
 language() {
     local flag=$1 one_bit n_bit input add stop go_on clear result bit chooser chart exit steps \
-        chart_window time
+        chart_window time exercise check outcome score
     if [ "$flag" = Euskara ]; then
         one_bit="bit bateko ozmaila" n_bit="n biteko ozmaila" input="A sarrera" add=Batu
         stop=Gelditu go_on=Segi clear=Garbitu
         result="S batura: 1, Irteerako eramana: 0" bit=bit chooser="2 bitetakoa"
         chart="Emaitzak, denbora-diagrama" exit=Irten steps=PAUSOKA \
             chart_window=Denbora-diagrama time=Denbora
+        exercise=Ariketa check=Egiaztatu outcome="2 zifratik" score="Zuzen: "
     else
         one_bit="sumador de un bit" n_bit="sumador de n bits" input="Entrada A" add=Sumar
         stop=Parar go_on=Seguir clear=Limpiar
         result="Suma S: 1, Acarreo de salida: 0" bit=bit chooser="de 2 bits"
         chart="Resultados, cronograma" exit=Salir steps="A PASOS" \
             chart_window=Cronograma time=Tiempo
+        exercise=Ejercicio check=Comprobar outcome="de 2 cifras correctas" score="Correctas: "
     fi
     # The notice, read as a dialog with its message, once; Enter switches.
     mark_speech
@@ -129,6 +132,15 @@ language() {
     key_said "$stop push button" space
     expect_said "$clear push button"
     expect_said "$result"
+    # An exercise checked: how the predictions did, then the score.
+    tab_to "$exercise check box"
+    key_said "checked" space
+    tab_to "$check push button"
+    mark_speech
+    xdotool key space || fail "xdotool key space"
+    expect_said "$outcome"
+    expect_said "$score"
+    expect_said " / 1" # the first exercise checked
     key_said "$one_bit push button" Escape
 
     # The n-bit trainer at 2 bits: 3 + 1 overflows.

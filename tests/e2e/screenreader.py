@@ -8,6 +8,8 @@
                                            with NAME has the focus, then KEY (xdotool)
     screenreader.py value NAME             prints the value of the control whose name starts
                                            with NAME (what its name says after ": ")
+    screenreader.py checked NAME           prints 1 when the control of that name is checked,
+                                           0 when not
     screenreader.py cell ROW COLUMN        prints the name of that cell of the shown table
                                            and the number of its columns
 
@@ -94,6 +96,8 @@ def main(argv):
         sys.exit(f"FAIL: Tab never reached {name!r}")
     elif command == "value":
         print(control(args[0], prefix=True).name.rpartition(": ")[2])
+    elif command == "checked":
+        print(1 if control(args[0]).getState().contains(pyatspi.STATE_CHECKED) else 0)
     elif command == "cell":
         row, column = int(args[0]), int(args[1])
 

@@ -23,6 +23,22 @@ status=$?
 $out"
 grep -qx "Icon=$id" "$data/$id.desktop" || fail "Icon= is not $id"
 
+# Every action runs the program with the option of its own name and is named
+# in both languages; exercise mode is one of them.
+actions=$(sed -n 's/^Actions=//p' "$data/$id.desktop" | tr ';' ' ')
+[[ " $actions " == *" exercise "* ]] || fail "no exercise action among: $actions"
+for action in $actions; do
+    group=$(sed -n "/^\[Desktop Action $action\]\$/,/^\[/p" "$data/$id.desktop")
+    grep -qx "Exec=ozmaila --$action" <<<"$group" || fail "action $action does not run --$action"
+    for language in eu es; do
+        grep -q "^Name\[$language\]=." <<<"$group" || fail "action $action has no Name[$language]"
+    done
+done
+grep -qx "Name\[eu\]=Ariketak" <<<"$(sed -n '/^\[Desktop Action exercise\]/,$p' "$data/$id.desktop")" ||
+    fail "the exercise action is not Ariketak in Basque"
+grep -qx "Name\[es\]=Ejercicios" <<<"$(sed -n '/^\[Desktop Action exercise\]/,$p' "$data/$id.desktop")" ||
+    fail "the exercise action is not Ejercicios in Spanish"
+
 site=https://example.org/ozmaila
 validator=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9.]+' | head -n 1)
 for variant in none "$site"; do

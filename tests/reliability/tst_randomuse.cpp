@@ -215,18 +215,28 @@ private:
         return value;
     }
 
+    // The run button's caption once a run has ended: the clear, or an
+    // exercise's next one.
+    static bool ends(const QString &caption) {
+        return QStringList{"GARBITU", "LIMPIAR", "HURRENGOA", "SIGUIENTE"}.contains(caption);
+    }
+    // A press that starts a run in normal mode: "+", or an exercise's check.
+    static bool startsNormalRun(const QString &caption) {
+        return QStringList{"+", "EGIAZTATU", "COMPROBAR"}.contains(caption);
+    }
+
     // What a click is about to start, noted before it happens.
     void before(Form &f, const QString &name) {
         if (name != "cmdBatu" && name != "cmdPausoka")
             return;
         const QString caption = f.ctl(name).caption();
-        if (f.name() == "frmBitbat" && name == "cmdBatu" && caption == "+") {
+        if (f.name() == "frmBitbat" && name == "cmdBatu" && startsNormalRun(caption)) {
             oneBitRun = {true, bit(f, "lblA0"), bit(f, "lblB0"), bit(f, "lblC0")};
         } else if (f.name() == "frmNbit" && name == "cmdBatu" && !nbitRun.active &&
-                   (caption == "+" || caption == "SEGI" || caption == "SEGUIR")) {
+                   (startsNormalRun(caption) || caption == "SEGI" || caption == "SEGUIR")) {
             const int w = width();
             // A step-by-step run counts its starting press as its first step.
-            const bool normal = caption == "+";
+            const bool normal = startsNormalRun(caption);
             nbitRun = {true, normal, w, operand(f, "A", w) + operand(f, "B", w), normal ? 0 : 1};
         } else if (f.name() == "frmNbit" && name == "cmdBatu" && nbitRun.active &&
                    !nbitRun.normal) {
@@ -259,13 +269,18 @@ private:
                 .arg(nbit.ctl("lblHamartarA").caption(), nbit.ctl("lblHamartarB").caption())
                 .arg(a)
                 .arg(b);
-        const int s = nbit.ctl("lblHamartarS").caption().toInt();
-        if (s != a + b)
-            return QStringLiteral("S reads %1 for %2 + %3").arg(s).arg(a).arg(b);
-        if (nbit.ctl("lblOverflow").visible() != (s > (1 << w) - 1))
-            return QStringLiteral("OVERFLOW wrong for %1 at %2 bits").arg(s).arg(w);
-        const QString caption = nbit.ctl("cmdBatu").caption();
-        if (!nbitRun.active || (caption != "GARBITU" && caption != "LIMPIAR"))
+        // An exercise shows neither the sum nor the overflow until its check.
+        if (nbit.ctl("lblHamartarS").caption() == "?") {
+            if (!nbit.ctl("cmdAriketa").value() || nbit.ctl("lblOverflow").visible())
+                return QStringLiteral("the sum hidden out of an exercise, or OVERFLOW shown");
+        } else {
+            const int s = nbit.ctl("lblHamartarS").caption().toInt();
+            if (s != a + b)
+                return QStringLiteral("S reads %1 for %2 + %3").arg(s).arg(a).arg(b);
+            if (nbit.ctl("lblOverflow").visible() != (s > (1 << w) - 1))
+                return QStringLiteral("OVERFLOW wrong for %1 at %2 bits").arg(s).arg(w);
+        }
+        if (!nbitRun.active || !ends(nbit.ctl("cmdBatu").caption()))
             return {};
         const Run run = std::exchange(nbitRun, {});
         ++finishedNbitRuns;
@@ -293,8 +308,7 @@ private:
             oneBitRun = {};
             return {};
         }
-        const QString caption = oneBit.ctl("cmdBatu").caption();
-        if (!oneBitRun.active || (caption != "GARBITU" && caption != "LIMPIAR"))
+        if (!oneBitRun.active || !ends(oneBit.ctl("cmdBatu").caption()))
             return {};
         const OneBitRun run = std::exchange(oneBitRun, {});
         ++finishedOneBitRuns;

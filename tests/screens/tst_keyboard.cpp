@@ -82,23 +82,38 @@ void tst_keyboard::tabOrder_data() {
     QTest::newRow("menu") << "menu" << QStringList{"cmdBitbat1", "cmdNBit1"} + icons;
     QTest::newRow("chooser") << "chooser" << QStringList{"Option1", "cmdOnartu"};
     QTest::newRow("one-bit") << "onebit"
-                             << QStringList{"lblB0", "lblA0", "lblC0", "cmdBatu"} + icons;
+                             << QStringList{"cmdAriketa", "lblB0", "lblA0", "lblC0", "cmdBatu"} +
+                                    icons;
+    // The predictions stand beside the outputs they predict.
+    QTest::newRow("one-bit exercise")
+        << "exercise-onebit"
+        << QStringList{"cmdAriketa", "lblB0",   "lblA0",   "lblIragCout",
+                       "lblC0",      "cmdBatu", "lblIragS"} +
+               icons;
     QTest::newRow("drill-down") << "drilldown" << QStringList{"cmdBatu", "imgAurr2"};
     // Upper row right to left is blocks 3, 2, 1; the result row's header is
     // right of the icons.
     QTest::newRow("n-bit, 3 bits")
         << "nbit"
-        << QStringList{"cmdPausoka", "lblB3",      "lblA3",      "lblB2",      "lblA2",  "lblB1",
-                       "lblA1",      "lblBatura3", "lblBatura2", "lblBatura1", "cmdBatu"} +
+        << QStringList{"cmdPausoka", "lblB3",      "lblA3",      "lblB2",
+                       "lblA2",      "lblB1",      "lblA1",      "cmdAriketa",
+                       "lblBatura3", "lblBatura2", "lblBatura1", "cmdBatu"} +
                icons + QStringList{"lblBat"};
+    // The predictions over the result row, left to right; the blocks shut
+    // and step by step out of reach until the check.
+    QTest::newRow("n-bit exercise, 3 bits")
+        << "exercise-nbit"
+        << QStringList{"lblB3", "lblA3", "lblB2",      "lblA2",
+                       "lblB1", "lblA1", "cmdAriketa", "cmdBatu"} +
+               icons + QStringList{"lblBat", "lblIragS3", "lblIragS2", "lblIragS1", "lblIragS0"};
     QTest::newRow("n-bit, 8 bits")
         << "nbit8"
-        << QStringList{"cmdPausoka", "lblB3",      "lblA3",      "lblB2",   "lblA2",
-                       "lblB1",      "lblA1",      "lblB8",      "lblA8",   "lblBatura3",
-                       "lblBatura2", "lblBatura1", "lblBatura8", "cmdBatu", "lblBatura7",
-                       "lblBatura4", "lblBatura5", "lblBatura6", "lblA7",   "lblB7",
-                       "lblA4",      "lblB4",      "lblA5",      "lblB5",   "lblA6",
-                       "lblB6"} +
+        << QStringList{"cmdPausoka", "lblB3",      "lblA3",      "lblB2",      "lblA2",
+                       "lblB1",      "lblA1",      "lblB8",      "lblA8",      "cmdAriketa",
+                       "lblBatura3", "lblBatura2", "lblBatura1", "lblBatura8", "cmdBatu",
+                       "lblBatura7", "lblBatura4", "lblBatura5", "lblBatura6", "lblA7",
+                       "lblB7",      "lblA4",      "lblB4",      "lblA5",      "lblB5",
+                       "lblA6",      "lblB6"} +
                icons + QStringList{"lblBat"};
     // The chart's rows, which a click puts away, are read as its table: one stop.
     QTest::newRow("chart") << "chart" << QStringList{"cell 0 0"};

@@ -1,5 +1,6 @@
 // The focus ring as a keyboard user sees it: on a flag, an operand bit, a block,
-// a push button, an input, an option and an icon.
+// a push button, an input, an option, an icon and the predictions of an
+// exercise.
 
 #include "scenes.h"
 
@@ -20,6 +21,8 @@ const bool registered = [] {
     focused("keyboard-onebit-input", "onebit", "lblC0");
     focused("keyboard-chooser-option", "chooser/es", "Option1");
     focused("keyboard-menu-icon", "menu", "imgAurr");
+    focused("keyboard-onebit-prediction", "exercise-onebit", "lblIragCout");
+    focused("keyboard-nbit-prediction", "exercise-nbit/es", "lblIragS1");
     // The chart opened from the keyboard, its first cell focused.
     scenes().append(
         {"keyboard-chart-cell", [](Harness &h) { chartFromKeyboard(h, "nbit2"); }, QSize()});

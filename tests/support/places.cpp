@@ -7,6 +7,11 @@
 #include <stdexcept>
 
 Form &reach(Harness &h, const QString &place) {
+    // A trainer opened in exercise mode, as the teacher's setting opens it.
+    if (place.startsWith("exercise-")) {
+        h.program.setExerciseByDefault(true);
+        return reach(h, place.mid(9));
+    }
     const QString where = place.section('/', 0, 0);
     const bool basque = place.section('/', 1) != QLatin1String("es");
     if (where == "cover") {
