@@ -522,8 +522,8 @@ QRectF Form::labelPixels(const Design &d) const {
 }
 
 int Form::labelFlags(const Design &d) {
-    return (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
-           (d.autoSize ? 0 : Qt::TextWordWrap);
+    return (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+           (d.vcentred ? Qt::AlignVCenter : Qt::AlignTop) | (d.autoSize ? 0 : Qt::TextWordWrap);
 }
 
 bool Form::repaintsChanges() const {
