@@ -549,6 +549,14 @@ void Form::placeWidget(Control &c) {
         b->setIconSize(r.size().toSize() - QSize(8, 8));
 }
 
+QRectF Form::designArea() const {
+    const QRect host = formHost.hostArea();
+    const QSizeF design =
+        QSizeF(WindowStyle().width, WindowStyle().height) * formHost.hostScale() / twipsPerPixel;
+    const QSizeF margins = (QSizeF(host.size()) - design) / 2;
+    return {host.topLeft() + QPointF(margins.width(), margins.height()), design};
+}
+
 QSize Form::windowSize() const {
     if (windowStyle.type == WindowStyle::Screen)
         return formHost.hostArea().size();
@@ -595,8 +603,8 @@ void Form::refit() {
         QRect g(QPoint(), size);
         if (windowStyle.type == WindowStyle::Dialog)
             g.moveCenter(host.center());
-        else
-            g.moveTopLeft(host.topLeft());
+        else // the design's corner, wherever the screens' design area stands
+            g.moveTopLeft(designArea().topLeft().toPoint());
         surface->setFixedSize(size);
         surface->setGeometry(g);
     }
