@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "coveredWindows.h"
+#include "designStyle.h"
 #include "formSurface.h"
 #include "keptStrokes.h"
 #include "keptValues.h"
@@ -133,6 +134,7 @@ void Form::createControls() {
             if (!d.picture.isEmpty())
                 b->setIcon(QIcon(pictures::path(d.picture)));
             connect(b, &QPushButton::clicked, this, [this, name] { click(name); });
+            b->setProperty(DesignStyle::enterProperty, name == enterButton);
             w = b;
         } else if (d.kind == Kind::Frame) {
             w = new QGroupBox(surface);
@@ -608,6 +610,7 @@ void Form::refit() {
         surface->setFixedSize(size);
         surface->setGeometry(g);
     }
+    surface->setProperty(DesignStyle::scaleProperty, pixelsPerTwip() * twipsPerPixel);
     for (Control *c : controls())
         placeWidget(*c);
     surface->rescaled();

@@ -17,12 +17,13 @@
 namespace {
 
 // The ring, in pixels of the 1024 by 768 design: navy, which stands out on the
-// orange background, the yellow one and the grey boxes alike.  Options stand
+// orange background, the yellow one, the pale green ones and the grey boxes,
+// edged with white, which stands out on the notice's dark one.  Options stand
 // a line apart and a table's cells side by side, so theirs hugs them, thinner,
 // to leave the next one's text clear.
-constexpr double ringWidth = 3, ringGap = 2;
+constexpr double ringWidth = 3, ringGap = 2, edgeWidth = 1;
 constexpr double thinRingWidth = 2, thinRingGap = 0;
-const QColor ringColour(0, 0, 128);
+const QColor ringColour(0, 0, 128), edgeColour(Qt::white);
 
 class FocusRing : public QWidget {
 public:
@@ -31,14 +32,18 @@ public:
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
-    double pen = ringWidth;
+    double pen = ringWidth, edge = edgeWidth;
 
 protected:
+    // The white edge on both sides of the navy: whichever side meets the
+    // background, one of the two stands out on it.
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        keptStrokes::drawFrame(p, QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2),
-                               QPen(ringColour, pen));
+        const double whole = pen + 2 * edge;
+        const QRectF middle = QRectF(rect()).adjusted(whole / 2, whole / 2, -whole / 2, -whole / 2);
+        keptStrokes::drawFrame(p, middle, QPen(edgeColour, whole));
+        keptStrokes::drawFrame(p, middle, QPen(ringColour, pen));
     }
 };
 
@@ -395,6 +400,10 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
     return true;
 }
 
+QList<QColor> KeyboardFocus::ringColours() {
+    return {edgeColour, ringColour};
+}
+
 QRect KeyboardFocus::ringRect() const {
     return ring->isVisible() ? ring->geometry() : QRect();
 }
@@ -418,7 +427,8 @@ void KeyboardFocus::placeRing() {
     auto *r = static_cast<FocusRing *>(ring);
     const bool thin = at || c->kind() == Kind::Option;
     r->pen = std::max(2.0, (thin ? thinRingWidth : ringWidth) * k);
-    const double out = (thin ? thinRingGap : ringGap) * k + r->pen;
+    r->edge = std::max(1.0, edgeWidth * k);
+    const double out = (thin ? thinRingGap : ringGap) * k + r->pen + 2 * r->edge;
     ring->setGeometry(px.adjusted(-out, -out, out, out).toAlignedRect());
     ring->raise();
     ring->show();

@@ -1,5 +1,5 @@
 // The focus ring as a keyboard user sees it: on a flag, an operand bit, a block,
-// a push button, an input, an option and an icon.
+// a push button, an input, an option, an icon and the notice's button.
 
 #include "scenes.h"
 
@@ -20,6 +20,11 @@ const bool registered = [] {
     focused("keyboard-onebit-input", "onebit", "lblC0");
     focused("keyboard-chooser-option", "chooser/es", "Option1");
     focused("keyboard-menu-icon", "menu", "imgAurr");
+    // The notice's second button focused, the first marked as Enter's, on the
+    // notice's dark background.
+    scenes().append({"keyboard-notice-button",
+                     [](Harness &h) { tabTo(reach(h, "notice"), "cmdMantendu"); },
+                     screenFor("notice")});
     // The chart opened from the keyboard, its first cell focused.
     scenes().append(
         {"keyboard-chart-cell", [](Harness &h) { chartFromKeyboard(h, "nbit2"); }, QSize()});
