@@ -439,18 +439,21 @@ bool frmNbit::isBlockLabel(const Control &c) {
     return blockLabels.contains(c.name());
 }
 
-// A block label's lines, each centred in a row of the block's width, and
-// together in the middle of its height, clear of the block's frame.
+// A block label's lines, each centred in a row of the block's width without
+// the blanks around it, and together in the middle of its height: clear of
+// the block's frame.  A line of blanks only (where the blanks before "FA"
+// wrap) takes no room.
 QList<frmNbit::TextRow> frmNbit::blockRows(const Control &c) const {
     const QRectF box = toPixels().mapRect(c.rect());
     const QFont font = labelFont(c.props());
     const double height = QFontMetricsF(font).height();
-    const QStringList lines = brokenLines(c.caption(), font, box.width());
+    QStringList lines = brokenLines(c.caption(), font, box.width());
+    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
     const double top = box.center().y() - height * double(lines.size()) / 2;
     QRectF row(box.left(), top, box.width(), height);
     QList<TextRow> rows;
     for (const QString &text : lines) {
-        rows.append({row, text});
+        rows.append({row, text.trimmed()});
         row.translate(0, height);
     }
     return rows;
