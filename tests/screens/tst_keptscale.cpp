@@ -58,6 +58,31 @@ double contrast(const QColor &a, const QColor &b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Windows by the place a test reaches them at.
+struct WindowAt {
+    const char *row, *place, *window;
+};
+const QList<WindowAt> everyWindow{
+    {"notice", "notice", "frmOharra"},  {"cover", "cover", "frmPortada"},
+    {"menu", "menu", "frmAukera"},      {"chooser", "chooser", "frmZenbat"},
+    {"one-bit", "onebit", "frmBitbat"}, {"n-bit", "nbit", "frmNbit"},
+    {"chart", "chart", "frmBalioak"},
+};
+const QList<WindowAt> withEnterButtons{{"notice", "notice", "frmOharra"},
+                                       {"chooser", "chooser", "frmZenbat"}};
+
+void addWindowRows(const QList<WindowAt> &windows) {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("window");
+    for (const WindowAt &w : windows)
+        QTest::addRow("%s", w.row) << QString(w.place) << QString(w.window);
+}
+
+Form &reached(Harness &h, const QString &place, const QString &window) {
+    reach(h, place);
+    return h.form(window);
+}
+
 } // namespace
 
 class tst_keptscale : public QObject {
@@ -176,30 +201,12 @@ private slots:
     // Wherever the ring stands, one of its colours stands out by 3 to 1 at
     // least (the contrast asked of a focus indicator) against every pixel
     // the window shows.
-    void focusRingStandsOutOnEveryWindow_data() {
-        QTest::addColumn<QString>("place");
-        QTest::addColumn<QString>("window");
-        QTest::addRow("notice") << "notice"
-                                << "frmOharra";
-        QTest::addRow("cover") << "cover"
-                               << "frmPortada";
-        QTest::addRow("menu") << "menu"
-                              << "frmAukera";
-        QTest::addRow("chooser") << "chooser"
-                                 << "frmZenbat";
-        QTest::addRow("one-bit") << "onebit"
-                                 << "frmBitbat";
-        QTest::addRow("n-bit") << "nbit"
-                               << "frmNbit";
-        QTest::addRow("chart") << "chart"
-                               << "frmBalioak";
-    }
+    void focusRingStandsOutOnEveryWindow_data() { addWindowRows(everyWindow); }
     void focusRingStandsOutOnEveryWindow() {
         QFETCH(QString, place);
         QFETCH(QString, window);
         Harness h(screenFor(place));
-        reach(h, place);
-        Form &f = h.form(window);
+        Form &f = reached(h, place, window);
         QVERIFY(f.isVisible());
         const QImage shown = f.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QList<QColor> ring = KeyboardFocus::ringColours();
@@ -226,20 +233,12 @@ private slots:
 
     // The window's Enter button looks as the style draws a default button;
     // no other button does.
-    void enterButtonIsMarked_data() {
-        QTest::addColumn<QString>("place");
-        QTest::addColumn<QString>("window");
-        QTest::addRow("notice") << "notice"
-                                << "frmOharra";
-        QTest::addRow("chooser") << "chooser"
-                                 << "frmZenbat";
-    }
+    void enterButtonIsMarked_data() { addWindowRows(withEnterButtons); }
     void enterButtonIsMarked() {
         QFETCH(QString, place);
         QFETCH(QString, window);
         Harness h(screenFor(place));
-        reach(h, place);
-        Form &f = h.form(window);
+        Form &f = reached(h, place, window);
         QVERIFY(!f.defaultButton().isEmpty());
         int buttons = 0;
         for (Control *c : f.controls()) {
