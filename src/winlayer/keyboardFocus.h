@@ -52,6 +52,8 @@ public:
     QRect ringRect() const;
     // The colours the ring is drawn in: its edges' and its middle's.
     static QList<QColor> ringColours();
+    // Puts the ring where the focus stands now: the window was scaled anew.
+    void placeRing();
 
     // Whether the keyboard can reach the control now.
     static bool reachable(const Control &c);
@@ -71,7 +73,6 @@ private:
     bool moveCell(int key);
     void announceCell();
     void follow(Control *c);
-    void placeRing();
     void passKeyboardOn();
     void keptFocusBack(QWidget *w);
     void windowActivated();

@@ -1,8 +1,9 @@
 // The resolution kept: the screens are fitted into the display, and what
 // stands beside them is a scaled copy of itself at 1024 by 768.  The chart at
 // the design's corner, the chooser's and the notice's own texts, indicators
-// and lines scaled, a focus ring that stands out on every window, and the
-// notice's Enter button marked.
+// and lines scaled, a focus ring that stands out on every window and leaves
+// the options next to the focused one clear, and the notice's Enter button
+// marked.
 
 #include "support/harness.h"
 #include "support/places.h"
@@ -229,6 +230,82 @@ private slots:
               qPrintable(hardest.name()));
         QVERIFY2(worst >= 3,
                  qPrintable(QStringLiteral("%1 to 1 on %2").arg(worst).arg(hardest.name())));
+    }
+
+    // The options stand a line apart: the ring around the focused one covers
+    // no pixel of another option's indicator or text, and surrounds its own
+    // text; also when the display changes while it is shown.
+    void optionRingLeavesTheOthersClear_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QSize>("host");
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<bool>("rescaled"); // focused at 1024 by 768 first
+        QTest::addRow("800x600, middle") << "chooser" << QSize(800, 600) << 4 << false;
+        QTest::addRow("800x600, first, es") << "chooser/es" << QSize(800, 600) << 1 << false;
+        QTest::addRow("1366x768, middle, es") << "chooser/es" << QSize(1366, 768) << 4 << false;
+        QTest::addRow("1920x1080, middle") << "chooser" << QSize(1920, 1080) << 4 << false;
+        QTest::addRow("3840x2160, middle") << "chooser" << QSize(3840, 2160) << 4 << false;
+        QTest::addRow("3840x2160, last, es") << "chooser/es" << QSize(3840, 2160) << 7 << false;
+        QTest::addRow("800x600, rescaled") << "chooser" << QSize(800, 600) << 2 << true;
+        QTest::addRow("3840x2160, rescaled") << "chooser" << QSize(3840, 2160) << 6 << true;
+    }
+    void optionRingLeavesTheOthersClear() {
+        QFETCH(QString, place);
+        QFETCH(QSize, host);
+        QFETCH(int, focused);
+        QFETCH(bool, rescaled);
+        Harness h;
+        h.display.setHostArea(QRect(QPoint(), host));
+        Form &f = reach(h, place);
+        const auto option = [&](int k) {
+            return f.ctl(QStringLiteral("Option%1").arg(k)).widget();
+        };
+        QVERIFY(f.click(option(focused)->objectName()));
+        const auto shown = [&] {
+            return f.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // What an option shows: the pixels that change when it is hidden.
+        const QImage plain = shown();
+        QList<QImage> without;
+        for (int k = 1; k <= 7; ++k) {
+            option(k)->hide();
+            without.append(shown());
+            option(k)->show();
+        }
+        if (rescaled)
+            h.display.setHostArea(QRect(0, 0, 1024, 768));
+        QVERIFY(tabTo(f, option(focused)->objectName()));
+        h.display.setHostArea(QRect(QPoint(), host));
+        const QImage ringed = shown();
+        QCOMPARE(ringed.size(), plain.size());
+        const QRect ring = dynamic_cast<FormSurface *>(f.window())->keyboard().ringRect();
+        for (int k = 1; k <= 7; ++k) {
+            const int textLeft = placeOf(*option(k), QStyle::SE_RadioButtonContents).left();
+            QRect text;
+            int covered = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    if (plain.pixel(x, y) != without.at(k - 1).pixel(x, y)) {
+                        if (x >= textLeft)
+                            text |= QRect(x, y, 1, 1);
+                        covered += ringed.pixel(x, y) != plain.pixel(x, y);
+                    }
+            QVERIFY(!text.isEmpty());
+            if (k == focused)
+                QVERIFY2(ring.contains(text),
+                         qPrintable(QStringLiteral("a ring at %1,%2 %3x%4 around text at %5,%6")
+                                        .arg(ring.x())
+                                        .arg(ring.y())
+                                        .arg(ring.width())
+                                        .arg(ring.height())
+                                        .arg(text.x())
+                                        .arg(text.y())));
+            else
+                QVERIFY2(!covered,
+                         qPrintable(QStringLiteral("the ring covers %1 pixels of option %2")
+                                        .arg(covered)
+                                        .arg(k)));
+        }
     }
 
     // The window's Enter button looks as the style draws a default button;
