@@ -228,15 +228,17 @@ QList<Design> carryChain() {
 }
 
 QList<Design> readouts() {
+    // Three digits keep clear of their box's lines at this size.
+    constexpr double points = 24;
     const auto value = [](const char *name, double left) {
         return Design::label(name, left, 4920, 975, 735, "0")
-            .font(27, true)
+            .font(points, true)
             .colour(magenta)
             .centre()
             .boxed();
     };
     const auto sign = [](const char *name, double left, const char *text) {
-        return Design::label(name, left, 4920, 495, 735, text).font(27, true).centre().boxed();
+        return Design::label(name, left, 4920, 495, 735, text).font(points, true).centre().boxed();
     };
     return {
         Design::label("lblHamarABS", 11280, 4440, 3375, 375, "A              B              S")
@@ -274,7 +276,8 @@ QList<Design> resultRow() {
             .colour(magenta)
             .centre()
             .boxed(),
-        Design::label("lblt", 3000, 9960, 255, 495, "t").font(24).colour(magenta),
+        // Smaller and in the middle of its corner of the box, clear of its line.
+        Design::label("lblt", 3000, 9960, 255, 495, "t").font(20).colour(magenta).centre(),
         Design::label("lblS", 4200, 9960, 3255, 615).boxed(),
         digit("lblOv", 4200, blue),
         Design::label("lblC", 7680, 9960, 2895, 615).boxed(),
@@ -448,15 +451,21 @@ bool frmNbit::isBlockLabel(const Control &c) {
     return blockLabels.contains(c.name());
 }
 
-// A block label's lines, each centred in a row of the block's width.
+// A block label's lines, each centred in a row of the block's width without
+// the blanks around it, and together in the middle of its height: clear of
+// the block's frame.  A line of blanks only (where the blanks before "FA"
+// wrap) takes no room.
 QList<frmNbit::TextRow> frmNbit::blockRows(const Control &c) const {
     const QRectF box = toPixels().mapRect(c.rect());
     const QFont font = labelFont(c.props());
     const double height = QFontMetricsF(font).height();
-    QRectF row(box.left(), box.top(), box.width(), height);
+    QStringList lines = brokenLines(c.caption(), font, box.width());
+    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+    const double top = box.center().y() - height * double(lines.size()) / 2;
+    QRectF row(box.left(), top, box.width(), height);
     QList<TextRow> rows;
-    for (const QString &text : brokenLines(c.caption(), font, box.width())) {
-        rows.append({row, text});
+    for (const QString &text : lines) {
+        rows.append({row, text.trimmed()});
         row.translate(0, height);
     }
     return rows;

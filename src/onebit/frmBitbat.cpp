@@ -171,8 +171,10 @@ QList<Design> frmBitbat::layout() const {
                     .centre()
                     .fit());
     for (const Body &b : bodies) {
+        // The column titles in the middle of their row, clear of its lines.
         rows.append(Design::label(b.heading, b.left, 3360, b.width, 375, b.titles)
                         .font(9.75, true)
+                        .centreVertically()
                         .boxed());
         rows.append(Design::label(b.name, b.left, 3720, b.width, 4215, bodyCaption(b))
                         .font(9.75, true)

@@ -30,6 +30,7 @@ struct Design {
     bool bold = false;
     bool underline = false;
     bool centred = false;
+    bool vcentred = false; // text in the middle of the label's height, not at its top
     bool autoSize = false;
     bool hand = false; // the program's hand cursor over it
     QString container; // option buttons: their frame; positions are relative to it
@@ -63,6 +64,7 @@ struct Design {
     }
     Design &underlined() { return underline = true, *this; }
     Design &centre() { return centred = true, *this; }
+    Design &centreVertically() { return vcentred = true, *this; }
     Design &fit() { return autoSize = true, *this; }
     Design &boxed() { return borderStyle = 1, *this; }
     Design &filled() { return opaque = true, *this; }

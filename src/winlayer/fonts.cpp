@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "designStyle.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <fontconfig/fontconfig.h>
@@ -18,6 +20,6 @@ void installFonts() {
         configurationLoaded.get();
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new DesignStyle);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 }

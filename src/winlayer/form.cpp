@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "coveredWindows.h"
+#include "designStyle.h"
 #include "formSurface.h"
 #include "keptStrokes.h"
 #include "keptValues.h"
@@ -133,6 +134,7 @@ void Form::createControls() {
             if (!d.picture.isEmpty())
                 b->setIcon(QIcon(pictures::path(d.picture)));
             connect(b, &QPushButton::clicked, this, [this, name] { click(name); });
+            b->setProperty(DesignStyle::enterProperty, name == enterButton);
             w = b;
         } else if (d.kind == Kind::Frame) {
             w = new QGroupBox(surface);
@@ -522,8 +524,8 @@ QRectF Form::labelPixels(const Design &d) const {
 }
 
 int Form::labelFlags(const Design &d) {
-    return (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
-           (d.autoSize ? 0 : Qt::TextWordWrap);
+    return (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+           (d.vcentred ? Qt::AlignVCenter : Qt::AlignTop) | (d.autoSize ? 0 : Qt::TextWordWrap);
 }
 
 bool Form::repaintsChanges() const {
@@ -547,6 +549,14 @@ void Form::placeWidget(Control &c) {
     w->setFont(widgetFont(d));
     if (auto *b = qobject_cast<QPushButton *>(w); b && !d.picture.isEmpty())
         b->setIconSize(r.size().toSize() - QSize(8, 8));
+}
+
+QRectF Form::designArea() const {
+    const QRect host = formHost.hostArea();
+    const QSizeF design =
+        QSizeF(WindowStyle().width, WindowStyle().height) * formHost.hostScale() / twipsPerPixel;
+    const QSizeF margins = (QSizeF(host.size()) - design) / 2;
+    return {host.topLeft() + QPointF(margins.width(), margins.height()), design};
 }
 
 QSize Form::windowSize() const {
@@ -595,11 +605,12 @@ void Form::refit() {
         QRect g(QPoint(), size);
         if (windowStyle.type == WindowStyle::Dialog)
             g.moveCenter(host.center());
-        else
-            g.moveTopLeft(host.topLeft());
+        else // the design's corner, wherever the screens' design area stands
+            g.moveTopLeft(designArea().topLeft().toPoint());
         surface->setFixedSize(size);
         surface->setGeometry(g);
     }
+    surface->setProperty(DesignStyle::scaleProperty, pixelsPerTwip() * twipsPerPixel);
     for (Control *c : controls())
         placeWidget(*c);
     surface->rescaled();

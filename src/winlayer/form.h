@@ -34,7 +34,7 @@ struct WindowStyle {
     enum Type {
         Screen, // covers the host area; its canvas is fitted into it, centred
         Dialog, // a fixed-size dialog with a title bar and a close box, centred
-        Panel   // borderless, at the host's top left corner
+        Panel   // borderless, at the design area's top left corner
     };
     Type type = Screen;
     double width = 15360, height = 11520;    // client size in twips
@@ -117,6 +117,9 @@ public:
 
     // The top-level widget while loaded.
     QWidget *window() const;
+    // Where the 1024 by 768 design stands on the host area, as the full-screen
+    // screens show it: scaled to fit and centred.  A panel stands at its top left.
+    QRectF designArea() const;
     // Twips of the canvas to pixels of the window.
     QTransform toPixels() const;
     double pixelsPerTwip() const;

@@ -340,6 +340,8 @@ void FormSurface::paintBackground(QPainter &p, const QRegion &damaged) {
 
 void FormSurface::rescaled() {
     backdrop.reset(); // a window of another size may no longer need it
+    // An option's ring is placed from its widget, which is placed only now.
+    keys->placeRing();
     update();
 }
 

@@ -7,22 +7,29 @@
 #include "readingOrder.h"
 #include "spokenGrid.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
 
 // The ring, in pixels of the 1024 by 768 design: navy, which stands out on the
-// orange background, the yellow one and the grey boxes alike.  Options stand
-// a line apart and a table's cells side by side, so theirs hugs them, thinner,
-// to leave the next one's text clear.
-constexpr double ringWidth = 3, ringGap = 2;
-constexpr double thinRingWidth = 2, thinRingGap = 0;
-const QColor ringColour(0, 0, 128);
+// orange background, the yellow one, the pale green ones and the grey boxes,
+// edged with white, which stands out on the notice's dark one.  A table's
+// cells stand side by side, so theirs hugs them, thinner, to leave the next
+// one's text clear.  Options stand a line apart, their indicators nearly
+// touching: theirs is as thin and goes around the option's text only, as the
+// desktop style's own focus frame does, a design pixel clear of the text.
+constexpr double ringWidth = 3, ringGap = 2, edgeWidth = 1;
+constexpr double thinRingWidth = 2, thinRingGap = 0, textGap = 1;
+const QColor ringColour(0, 0, 128), edgeColour(Qt::white);
 
 class FocusRing : public QWidget {
 public:
@@ -31,16 +38,36 @@ public:
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
-    double pen = ringWidth;
+    double pen = ringWidth, edge = edgeWidth;
 
 protected:
+    // The white edge on both sides of the navy: whichever side meets the
+    // background, one of the two stands out on it.
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        keptStrokes::drawFrame(p, QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2),
-                               QPen(ringColour, pen));
+        const double whole = pen + 2 * edge;
+        const QRectF middle = QRectF(rect()).adjusted(whole / 2, whole / 2, -whole / 2, -whole / 2);
+        keptStrokes::drawFrame(p, middle, QPen(edgeColour, whole));
+        keptStrokes::drawFrame(p, middle, QPen(ringColour, pen));
     }
 };
+
+// The pixels of the window that an option's text inks, as the style draws it.
+QRect textInk(const QAbstractButton &option) {
+    QStyleOptionButton o;
+    o.initFrom(&option);
+    o.text = option.text();
+    const QStyle &style = *option.style();
+    const QRect room = style.subElementRect(QStyle::SE_RadioButtonContents, &o, &option);
+    const QRect line =
+        style.itemTextRect(o.fontMetrics, room, Qt::AlignLeft | Qt::AlignVCenter, true, o.text);
+    const QFontMetricsF metrics(option.font());
+    return metrics.tightBoundingRect(o.text)
+        .translated(line.left(), line.top() + metrics.ascent())
+        .toAlignedRect()
+        .translated(option.mapTo(option.window(), QPoint()));
+}
 
 // The window of the program that last had the keyboard, or was last shown and
 // is to get it (the platform may take it away before it tells of the hiding).
@@ -395,6 +422,10 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
     return true;
 }
 
+QList<QColor> KeyboardFocus::ringColours() {
+    return {edgeColour, ringColour};
+}
+
 QRect KeyboardFocus::ringRect() const {
     return ring->isVisible() ? ring->geometry() : QRect();
 }
@@ -410,16 +441,28 @@ void KeyboardFocus::placeRing() {
         return;
     }
     follow(c);
-    // From the design, not from a widget's geometry, which a resize may not
-    // have reached yet.
-    const QRectF px =
-        f->toPixels().mapRect(at ? f->spokenCellPlace(at->y(), at->x()) : placeOf(*c));
     const double k = f->pixelsPerTwip() * Form::twipsPerPixel; // pixels per design pixel
     auto *r = static_cast<FocusRing *>(ring);
-    const bool thin = at || c->kind() == Kind::Option;
-    r->pen = std::max(2.0, (thin ? thinRingWidth : ringWidth) * k);
-    const double out = (thin ? thinRingGap : ringGap) * k + r->pen;
-    ring->setGeometry(px.adjusted(-out, -out, out, out).toAlignedRect());
+    auto *option = c && !at && c->kind() == Kind::Option
+                       ? qobject_cast<QAbstractButton *>(c->widget())
+                       : nullptr;
+    if (option) {
+        // In whole pixels, which fit the few between two options' texts.
+        r->pen = std::max(2.0, std::round(thinRingWidth * k));
+        r->edge = std::max(1.0, std::round(edgeWidth * k));
+        const int out = int(std::max(1.0, std::round(textGap * k)) + r->pen + 2 * r->edge);
+        ring->setGeometry(textInk(*option).adjusted(-out, -out, out, out));
+    } else {
+        // From the design, not from a widget's geometry, which a resize may
+        // not have reached yet.
+        const QRectF px =
+            f->toPixels().mapRect(at ? f->spokenCellPlace(at->y(), at->x()) : placeOf(*c));
+        const bool thin = at.has_value();
+        r->pen = std::max(2.0, (thin ? thinRingWidth : ringWidth) * k);
+        r->edge = std::max(1.0, edgeWidth * k);
+        const double out = (thin ? thinRingGap : ringGap) * k + r->pen + 2 * r->edge;
+        ring->setGeometry(px.adjusted(-out, -out, out, out).toAlignedRect());
+    }
     ring->raise();
     ring->show();
     ring->update();

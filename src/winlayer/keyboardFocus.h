@@ -21,6 +21,8 @@
 // arrows move it from cell to cell, each cell is announced as it gets it, and
 // Space or Enter does what a click on the cell does.
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -48,6 +50,10 @@ public:
     bool keyPress(QKeyEvent *e);
     // Where the focus ring stands on the window; empty while it is not shown.
     QRect ringRect() const;
+    // The colours the ring is drawn in: its edges' and its middle's.
+    static QList<QColor> ringColours();
+    // Puts the ring where the focus stands now: the window was scaled anew.
+    void placeRing();
 
     // Whether the keyboard can reach the control now.
     static bool reachable(const Control &c);
@@ -67,7 +73,6 @@ private:
     bool moveCell(int key);
     void announceCell();
     void follow(Control *c);
-    void placeRing();
     void passKeyboardOn();
     void keptFocusBack(QWidget *w);
     void windowActivated();

@@ -58,8 +58,12 @@ target_link_libraries(ozmaila-pixels PRIVATE Qt6::Gui)
 # X pointer and keyboard: full-screen windows, a double-click, the n-bit trainer.
 add_test(NAME e2e_wayland_input
     COMMAND bash ${e2e_dir}/wayland-input.sh $<TARGET_FILE:ozmaila> $<TARGET_FILE:ozmaila-pixels>)
+# The resolution kept: the chart at the design's corner, under openbox at
+# 1920x1080 and on Weston nested in X with a 1366x768 output.
+add_test(NAME e2e_chart_place
+    COMMAND bash ${e2e_dir}/chart-place.sh $<TARGET_FILE:ozmaila> $<TARGET_FILE:ozmaila-pixels>)
 set_tests_properties(e2e_display_roundtrip e2e_display_endings e2e_display_virtual
-    e2e_randrdisplay e2e_window_destroyed e2e_wayland e2e_wayland_input PROPERTIES
+    e2e_randrdisplay e2e_window_destroyed e2e_wayland e2e_wayland_input e2e_chart_place PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 set_tests_properties(e2e_window_manager PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS e2e)

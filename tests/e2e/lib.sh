@@ -392,3 +392,41 @@ start_program_on_weston() {
     program_pid=$!
     step "program started ($program_pid)"
 }
+
+# wait_shown NAME: on Weston, the window has its title and a picture.
+wait_shown() {
+    wait_until 20 painted "$1" || fail "no window \"$(window_title "$1")\" was shown"
+    step "\"$(window_title "$1")\" is shown"
+}
+
+# A click at a point of a Weston output nested in X (at the X screen's top
+# left).  Weston takes X pointer motion as relative: each move goes to the
+# corner first.
+point_at() {
+    xdotool mousemove 0 0 && wait_until 5 pointer_at 0 0 &&
+        xdotool mousemove "$1" "$2" && wait_until 5 pointer_at "$1" "$2" ||
+        fail "could not move the pointer to $1,$2"
+    sleep 0.2 # Weston handles the motion before the button
+}
+click_output() {
+    point_at "$1" "$2"
+    xdotool click 1 || fail "could not click at $1,$2"
+    step "clicked at $1,$2"
+}
+
+# A screenshot of the Weston output (Weston started with --debug) to
+# $session_home/shot.png; true once it is there.  $pixels is the screenshot
+# reader, ozmaila-pixels.
+shoot() {
+    rm -f "$session_home"/wayland-screenshot*.png
+    (cd "$session_home" && on_weston weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$session_home"/wayland-screenshot*.png "$session_home/shot.png" 2>/dev/null
+}
+
+# The colour of a point of the last screenshot: red, green and blue, 0 to 255.
+colour_at() { "$pixels" "$session_home/shot.png" "$1" | awk 'NR == 2 {print $2, $3, $4}'; }
+# The screens' orange to yellow background, not the panel's grey nor a black line.
+background() { read -r r g b < <(colour_at "$1") && [ "$r" -gt 180 ] && [ "$b" -lt 150 ]; }
+# The chooser's and the chart's circuit-board picture.
+pale_green() { read -r r g b < <(colour_at "$1") && [ "$g" -gt "$r" ] && [ "$g" -gt 180 ]; }
+dark() { read -r r g b < <(colour_at "$1") && [ $((r + g + b)) -lt 120 ]; }

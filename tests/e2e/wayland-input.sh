@@ -24,39 +24,6 @@ start_weston "Weston nested in X at 1024x768, with its panel" --backend=x11-back
 
 start_program_on_weston "$program"
 
-# wait_shown NAME: the window has its title and a picture.
-wait_shown() {
-    wait_until 20 painted "$1" || fail "no window \"$(window_title "$1")\" was shown"
-    step "\"$(window_title "$1")\" is shown"
-}
-
-# A click at a point of the output (Weston's pointer starts from the corner).
-point_at() {
-    xdotool mousemove 0 0 && wait_until 5 pointer_at 0 0 &&
-        xdotool mousemove "$1" "$2" && wait_until 5 pointer_at "$1" "$2" ||
-        fail "could not move the pointer to $1,$2"
-    sleep 0.2 # Weston handles the motion before the button
-}
-click_output() {
-    point_at "$1" "$2"
-    xdotool click 1 || fail "could not click at $1,$2"
-    step "clicked at $1,$2"
-}
-
-# A screenshot of the output to $session_home/shot.png; true once it is there.
-shoot() {
-    rm -f "$session_home"/wayland-screenshot*.png
-    (cd "$session_home" && on_weston weston-screenshooter >/dev/null 2>&1) || return 1
-    mv "$session_home"/wayland-screenshot*.png "$session_home/shot.png" 2>/dev/null
-}
-
-# The colour of a point of the last screenshot: red, green and blue, 0 to 255.
-colour_at() { "$pixels" "$session_home/shot.png" "$1" | awk 'NR == 2 {print $2, $3, $4}'; }
-# The cover's orange to yellow background, not the panel's grey nor a black line.
-background() { read -r r g b < <(colour_at "$1") && [ "$r" -gt 180 ] && [ "$b" -lt 150 ]; }
-pale_green() { read -r r g b < <(colour_at "$1") && [ "$g" -gt "$r" ] && [ "$g" -gt 180 ]; }
-dark() { read -r r g b < <(colour_at "$1") && [ $((r + g + b)) -lt 120 ]; }
-
 # The cover whole on the output: the screenshot is the output's size, the
 # background (no panel) at the top edge, and the lower border of the credit
 # box, the last line of the design at 1024x768, drawn on row 736.

@@ -392,7 +392,11 @@ void tst_keyboard::focusRing() {
     QVERIFY(ringAround());
     const QRect ring = keys.ringRect();
     const QImage withRing = rendered(f);
-    QCOMPARE(withRing.pixelColor(ring.left() + 1, ring.center().y()), QColor(0, 0, 128));
+    // White at its outer edge, navy in the middle of its band.
+    const double k = f.pixelsPerTwip() * Form::twipsPerPixel;
+    const int middle = ring.left() + int(std::max(1.0, k) + std::max(2.0, 3 * k) / 2);
+    QCOMPARE(withRing.pixelColor(ring.left(), ring.center().y()), QColor(Qt::white));
+    QCOMPARE(withRing.pixelColor(middle, ring.center().y()), QColor(0, 0, 128));
     QCOMPARE(withRing.copy(box()), untouched.copy(box()));
     QTest::mouseClick(f.window(), Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY(keys.ringRect().isEmpty());

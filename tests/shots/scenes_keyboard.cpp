@@ -1,6 +1,6 @@
 // The focus ring as a keyboard user sees it: on a flag, an operand bit, a block,
-// a push button, an input, an option, an icon and the predictions of an
-// exercise.
+// a push button, an input, an option, an icon, the notice's button and the
+// predictions of an exercise.
 
 #include "scenes.h"
 
@@ -23,6 +23,11 @@ const bool registered = [] {
     focused("keyboard-menu-icon", "menu", "imgAurr");
     focused("keyboard-onebit-prediction", "exercise-onebit", "lblIragCout");
     focused("keyboard-nbit-prediction", "exercise-nbit/es", "lblIragS1");
+    // The notice's second button focused, the first marked as Enter's, on the
+    // notice's dark background.
+    scenes().append({"keyboard-notice-button",
+                     [](Harness &h) { tabTo(reach(h, "notice"), "cmdMantendu"); },
+                     screenFor("notice")});
     // The chart opened from the keyboard, its first cell focused.
     scenes().append(
         {"keyboard-chart-cell", [](Harness &h) { chartFromKeyboard(h, "nbit2"); }, QSize()});

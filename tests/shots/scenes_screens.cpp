@@ -1,4 +1,4 @@
-#include "scenes.h"
+#include "sceneSteps.h"
 
 // The notices show on a screen of another size, here scaled to the shot's size.
 OZMAILA_SCENE(
@@ -18,14 +18,30 @@ OZMAILA_SCENE(
         h.click("frmOharra", "cmdMantendu");
     },
     QSize(1366, 768));
+namespace {
+// The resolution kept on the notice, then the chooser opened from the menu.
+void toChooserKept(Harness &h) {
+    h.program.start();
+    h.click("frmOharra", "cmdMantendu");
+    h.form("frmPortada").pointerMoved("imgIkur");
+    h.click("frmPortada", "imgSIkur");
+    h.click("frmAukera", "cmdNBit1");
+}
+} // namespace
+OZMAILA_SCENE("chooser-kept", toChooserKept, QSize(1366, 768));
+// The chart at the design's top left corner, scaled, over the fitted n-bit
+// screen, after an 8-bit run.
 OZMAILA_SCENE(
-    "chooser-kept",
+    "nbit-chart-kept",
     [](Harness &h) {
-        h.program.start();
-        h.click("frmOharra", "cmdMantendu");
-        h.form("frmPortada").pointerMoved("imgIkur");
-        h.click("frmPortada", "imgSIkur");
-        h.click("frmAukera", "cmdNBit1");
+        toChooserKept(h);
+        h.click("frmZenbat", "Option7");
+        h.click("frmZenbat", "cmdOnartu");
+        enterOperands(h, 8, 181, 110);
+        h.click("frmNbit", "cmdBatu");
+        while (h.ctl("frmNbit", "Timer1").interval() > 0)
+            tick(h, "frmNbit");
+        h.click("frmNbit", "lblBat");
     },
     QSize(1366, 768));
 OZMAILA_SCENE("cover", [](Harness &h) { h.toCover(); });
