@@ -69,5 +69,5 @@ void frmNbit::openAt(int width) {
 // that has reached it.
 void frmNbit::blockClicked(int block) {
     if (const auto stage = ripple.stageOfBlock(block))
-        navigation().openStage(stage->a, stage->b, stage->carryIn);
+        navigation().openStage(stage->bit, stage->a, stage->b, stage->carryIn);
 }

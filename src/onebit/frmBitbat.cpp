@@ -99,7 +99,8 @@ frmBitbat::frmBitbat(Navigation &navigation, FormHost &host)
     connect(&oneBit, &OneBitRun::beeped, this, [this] { this->navigation().beep(); });
 }
 
-void frmBitbat::openAsStage(int16_t a, int16_t b, int16_t carryIn) {
+void frmBitbat::openAsStage(int bit, int16_t a, int16_t b, int16_t carryIn) {
+    stageBit = bit;
     show();
     oneBit.openAsStage(a, b, carryIn);
     showStage();

@@ -4,6 +4,8 @@
 
 #include "frmBitbat.h"
 
+#include "screens/stageSaid.h"
+
 QString frmBitbat::title() const {
     return tr("bit bateko ozmaila");
 }
@@ -39,12 +41,25 @@ const SpokenRows &frmBitbat::spokenRows() const {
     return rows;
 }
 
-// Said once the run shows its sum and carry out.
+// Said once the run shows its sum and carry out.  Before a run, an opened
+// stage says which it is and its inputs; otherwise the truth table's marked
+// row is said as the inputs change.
 QString frmBitbat::spokenNews() const {
-    if (!isLoaded() || !oneBit.carryOutShown())
+    if (!isLoaded())
         return {};
-    QStringList result;
-    for (const char *output : {"lblS0", "lblCout0"})
-        result << spoken(*find(QLatin1String(output))).name;
-    return result.join(QLatin1String(", "));
+    if (oneBit.carryOutShown()) {
+        QStringList result;
+        for (const char *output : {"lblS0", "lblCout0"})
+            result << spoken(*find(QLatin1String(output))).name;
+        return result.join(QLatin1String(", "));
+    }
+    if (oneBit.phase() != OneBitRun::Phase::Ready)
+        return {};
+    using In = OneBitRun::Input;
+    if (oneBit.stageMode())
+        return stageSaid(stageBit, oneBit.input(In::A), oneBit.input(In::B),
+                         oneBit.input(In::CarryIn));
+    const SpokenGrid table = spokenGrid();
+    //: The truth table's marked row: %1 its number, %2 its cells.
+    return tr("%1. errenkada: %2").arg(table.marked).arg(table.row(table.marked));
 }

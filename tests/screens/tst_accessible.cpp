@@ -346,17 +346,23 @@ void tst_accessible::changesAnnounced_data() {
     QTest::newRow("input toggled twice")
         << "onebit"
         << "click lblB0; click lblB0"
-        << QStringList{"lblB0 StateChanged checked", "lblB0 StateChanged unchecked"};
+        << QStringList{"lblB0 StateChanged checked", "lblB0 StateChanged unchecked",
+                       "news ObjectShow: 1. errenkada: C in 0, A 0, B 1, C out 0, S 1",
+                       "news ObjectShow: 0. errenkada: C in 0, A 0, B 0, C out 0, S 0"};
     QTest::newRow("gate output shown") << "onebit"
                                        << "run 6" << QStringList{"lblXOR ObjectShow"};
     QTest::newRow("one-bit result")
         << "onebit"
         << "click lblA0; run 14"
-        << QStringList{"cmdBatu NameChanged", "news ObjectShow: S batura: 1, Irteerako eramana: 0"};
+        << QStringList{"cmdBatu NameChanged",
+                       "news ObjectShow: 2. errenkada: C in 0, A 1, B 0, C out 0, S 1",
+                       "news ObjectShow: S batura: 1, Irteerako eramana: 0"};
     QTest::newRow("one-bit result, Spanish")
         << "onebit/es"
         << "click lblC0; click lblB0; run 14"
-        << QStringList{"news ObjectShow: Suma S: 0, Acarreo de salida: 1"};
+        << QStringList{"news ObjectShow: Fila 4: C in 1, A 0, B 0, C out 0, S 1",
+                       "news ObjectShow: Fila 5: C in 1, A 0, B 1, C out 1, S 0",
+                       "news ObjectShow: Suma S: 0, Acarreo de salida: 1"};
     QTest::newRow("run step") << "nbit"
                               << "run 2"
                               << QStringList{"lblDenb NameChanged", "lblBatura1 ObjectHide"};
@@ -370,17 +376,32 @@ void tst_accessible::changesAnnounced_data() {
     QTest::newRow("n-bit steps")
         << "nbit/es"
         << "click lblA1; click cmdPausoka; click cmdBatu; click cmdBatu; click cmdBatu"
-        << QStringList{"news ObjectShow: Etapa 0, suma 1, acarreo 0"};
+        << QStringList{"news ObjectShow: Etapa 0: A 1, B 0, acarreo de entrada 0",
+                       "news ObjectShow: Etapa 0, suma 1, acarreo 0"};
     QTest::newRow("n-bit last step and sum")
         << "nbit"
         << "click lblA2; click lblB2; click cmdPausoka; click cmdBatu; click cmdBatu; "
            "click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu"
-        << QStringList{"news ObjectShow: Etapa 0, batura 0, eramana 0",
+        << QStringList{"news ObjectShow: Etapa 0: A 0, B 0, sarrerako eramana 0",
+                       "news ObjectShow: Etapa 0, batura 0, eramana 0",
+                       "news ObjectShow: Etapa 1: A 1, B 1, sarrerako eramana 0",
                        "news ObjectShow: Etapa 1, batura 0, eramana 1",
+                       // The carry goes into the next stage.
+                       "news ObjectShow: Etapa 2: A 0, B 0, sarrerako eramana 1",
                        "news ObjectShow: Etapa 2, batura 1, eramana 0. 2 + 2 = 4"};
     QTest::newRow("truth table's marked row moved")
         << "onebit"
-        << "click lblB0" << QStringList{"table SelectionWithin"};
+        << "click lblB0"
+        << QStringList{"table SelectionWithin",
+                       "news ObjectShow: 1. errenkada: C in 0, A 0, B 1, C out 0, S 1"};
+    QTest::newRow("stage opened") << "nbit"
+                                  << "click lblA1; click lblB1; run 7; click lblBatura2"
+                                  << QStringList{
+                                         "news ObjectShow: 1 + 1 = 2",
+                                         "news ObjectShow: Etapa 1: A 0, B 0, sarrerako eramana 1"};
+    QTest::newRow("mode toggled") << "nbit/es"
+                                  << "activate; tab cmdPausoka; key Space"
+                                  << QStringList{"cmdPausoka Focus: NORMAL"};
     QTest::newRow("chart row added")
         << "nbit"
         << "click lblBat; run 5" << QStringList{"table TableModelChanged"};

@@ -399,6 +399,13 @@ void tst_keyboard::focusNeverLost_data() {
     QTest::newRow("n-bit run ended") << "nbit"
                                      << "tab cmdBatu; key Space; tick 7"
                                      << "frmNbit cmdBatu";
+    QTest::newRow("n-bit run cleared") << "nbit"
+                                       << "tab cmdBatu; key Space; tick 7; key Space"
+                                       << "frmNbit cmdBatu";
+    QTest::newRow("n-bit run cleared, Escape")
+        << "nbit"
+        << "tab cmdBatu; key Space; tick 7; key Space; key Escape"
+        << "frmAukera cmdBitbat1";
     QTest::newRow("one-bit run paused") << "onebit"
                                         << "tab cmdBatu; key Space; tick 2; key Space"
                                         << "frmBitbat cmdBatu";
