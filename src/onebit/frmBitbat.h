@@ -37,6 +37,8 @@ public:
     void closedFromOutside() override;
     // The truth table, the row the marker stands on selected.
     SpokenGrid spokenGrid() const override;
+    // Each cell where its value stands: the keyboard goes into the table.
+    QRectF spokenCellPlace(int row, int column) const override;
 
 protected:
     QList<Design> layout() const override;

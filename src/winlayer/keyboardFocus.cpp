@@ -190,7 +190,8 @@ bool KeyboardFocus::move(bool forward) {
     for (qsizetype tried = 0; tried < n; ++tried) {
         i = forward ? (i + 1) % n : (i <= 0 ? n - 1 : i - 1);
         if (Control *c = all.at(i); !c) {
-            focusCell(inCell.value_or(QPoint()));
+            // Into the table on its marked row, if it has one.
+            focusCell(inCell.value_or(QPoint(0, std::max(0, f->spokenGrid().marked))));
             return true;
         } else if (reachable(*c)) {
             focusOn(*c);

@@ -499,11 +499,11 @@ void tst_accessible::tables_data() {
     QTest::newRow("truth table") << "onebit"
                                  << ""
                                  << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(3, 3)
-                                 << "C out 1" << 0 << false;
+                                 << "C out 1" << 0 << true;
     QTest::newRow("truth table, row of a run")
         << "onebit/es"
         << "click lblA0; click lblC0; run 14"
-        << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(4, 6) << "S 0" << 6 << false;
+        << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(4, 6) << "S 0" << 6 << true;
 }
 
 void tst_accessible::tables() {
@@ -545,6 +545,14 @@ void tst_accessible::tables() {
     const QRect whole = QAccessible::queryAccessibleInterface(h.form(window).window())->rect();
     QVERIFY(whole.contains(c->rect()));
     QCOMPARE(c->rect() != whole, keyboard);
+    // Its neighbours in the row and the column stand apart from it, and the
+    // table around them.
+    for (const QPoint &next : {QPoint(1, 0), QPoint(0, 1)})
+        if (QAccessibleInterface *n =
+                grid->cellAt((cell.y() + next.y()) % rows, (cell.x() + next.x()) % columns.size());
+            keyboard && n != c)
+            QVERIFY2(!n->rect().intersects(c->rect()), qPrintable(n->text(QAccessible::Name)));
+    QVERIFY(table->rect().contains(c->rect()));
     QVERIFY(!grid->cellAt(rows, 0));
 
     QCOMPARE(grid->selectedRows(), marked < 0 ? QList<int>{} : QList<int>{marked});

@@ -71,6 +71,8 @@ private slots:
     void focusNeverLost();
     void chartCells_data();
     void chartCells();
+    void truthTableCells_data();
+    void truthTableCells();
 };
 
 void tst_keyboard::tabOrder_data() {
@@ -81,9 +83,11 @@ void tst_keyboard::tabOrder_data() {
     QTest::newRow("notice") << "notice" << QStringList{"cmdOnartu1", "cmdMantendu", "chkEzGaldetu"};
     QTest::newRow("menu") << "menu" << QStringList{"cmdBitbat1", "cmdNBit1"} + icons;
     QTest::newRow("chooser") << "chooser" << QStringList{"Option1", "cmdOnartu"};
+    // The truth table is the stop after the controls, on its marked row.
     QTest::newRow("one-bit") << "onebit"
-                             << QStringList{"lblB0", "lblA0", "lblC0", "cmdBatu"} + icons;
-    QTest::newRow("drill-down") << "drilldown" << QStringList{"cmdBatu", "imgAurr2"};
+                             << QStringList{"lblB0", "lblA0", "lblC0", "cmdBatu"} + icons +
+                                    QStringList{"cell 0 0"};
+    QTest::newRow("drill-down") << "drilldown" << QStringList{"cmdBatu", "imgAurr2", "cell 0 0"};
     // Upper row right to left is blocks 3, 2, 1; the result row's header is
     // right of the icons.
     QTest::newRow("n-bit, 3 bits")
@@ -219,7 +223,7 @@ void tst_keyboard::keysRefusedDuringRun_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("reachable");
     QTest::newRow("one-bit") << "onebit"
-                             << "lblA0" << QStringList{"cmdBatu"};
+                             << "lblA0" << QStringList{"cmdBatu", "cell 0 0"};
     QTest::newRow("n-bit") << "nbit"
                            << "lblA1" << QStringList{"lblBat"};
 }
@@ -519,6 +523,44 @@ void tst_keyboard::chartCells() {
     key(chart, Qt::Key_Escape);
     QVERIFY(!chart.isVisible());
     QTRY_COMPARE(focusedName(h.form("frmNbit")), QStringLiteral("lblBat"));
+}
+
+void tst_keyboard::truthTableCells_data() {
+    QTest::addColumn<QString>("inputs"); // clicked before the keyboard goes in
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("cell");
+    const int down = Qt::Key_Down, right = Qt::Key_Right;
+    QTest::newRow("no input set") << "" << QList<int>{} << "cell 0 0";
+    QTest::newRow("A and B set") << "lblA0 lblB0" << QList<int>{} << "cell 3 0";
+    QTest::newRow("carry-in set, arrows")
+        << "lblC0" << QList<int>{down, right, right} << "cell 5 2";
+    QTest::newRow("last row's edge")
+        << "lblC0 lblA0 lblB0" << QList<int>{down, right, right, right, right, right} << "cell 7 4";
+}
+
+// Tab after the last control goes into the truth table on its marked row; the
+// arrows go from cell to cell and the ring stands around the focused cell, in
+// its row, clear of the rows above and below.
+void tst_keyboard::truthTableCells() {
+    QFETCH(QString, inputs);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, cell);
+    Harness h;
+    Form &f = reach(h, "onebit");
+    for (const QString &input : inputs.split(' ', Qt::SkipEmptyParts))
+        QVERIFY(f.click(input));
+    QVERIFY(tabTo(f, "imgBukatu"));
+    key(f, Qt::Key_Tab);
+    for (int k : keys)
+        key(f, Qt::Key(k));
+    QCOMPARE(focusedName(f), cell);
+    const int row = cell.section(' ', 1, 1).toInt(), column = cell.section(' ', 2, 2).toInt();
+    const QRect ring = dynamic_cast<FormSurface *>(f.window())->keyboard().ringRect();
+    QVERIFY(QRectF(ring).contains(f.toPixels().mapRect(f.spokenCellPlace(row, column))));
+    for (int next : {row - 1, row + 1})
+        if (next >= 0 && next < 8)
+            QVERIFY(!ring.contains(
+                f.toPixels().map(f.spokenCellPlace(next, column).center()).toPoint()));
 }
 
 QTEST_MAIN(tst_keyboard)
