@@ -1,5 +1,5 @@
 // The focus ring as a keyboard user sees it: on a flag, an operand bit, a block,
-// a push button, an input, an option and an icon.
+// a push button, an input, a cell of the truth table, an option and an icon.
 
 #include "scenes.h"
 
@@ -20,6 +20,15 @@ const bool registered = [] {
     focused("keyboard-onebit-input", "onebit", "lblC0");
     focused("keyboard-chooser-option", "chooser/es", "Option1");
     focused("keyboard-menu-icon", "menu", "imgAurr");
+    // The truth table's marked row, 0 + 1 + 1, from the keyboard.
+    scenes().append({"keyboard-onebit-cell",
+                     [](Harness &h) {
+                         Form &f = reach(h, "onebit");
+                         f.click("lblA0");
+                         f.click("lblB0");
+                         tabTo(f, "cell 3 0");
+                     },
+                     QSize()});
     // The chart opened from the keyboard, its first cell focused.
     scenes().append(
         {"keyboard-chart-cell", [](Harness &h) { chartFromKeyboard(h, "nbit2"); }, QSize()});
