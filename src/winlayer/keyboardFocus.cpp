@@ -88,6 +88,10 @@ Control *controlAt(Form &form, const QRectF &place) {
     return surface ? surface->hit(form.toPixels().map(place.center())) : nullptr;
 }
 
+bool arrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 // Where an arrow goes in a table: (column, row) steps.
 QPoint arrowStep(int key) {
     switch (key) {
@@ -169,10 +173,12 @@ bool KeyboardFocus::move(bool forward) {
     if (!f)
         return false;
     Control *now = focused();
-    // Qt moves the focus on from a widget being disabled: the window holds it.
-    if (now && now->widget() && now->widget()->hasFocus() && !now->enabled()) {
+    // Qt moves the focus on from a widget being disabled, and not from a key:
+    // the widget keeps it, so that a screen reader stays on it, and the window
+    // takes the keys it passes on.
+    const bool fromKey = std::exchange(moveKeyPressed, false);
+    if (!fromKey && now && now->widget() && now->widget()->hasFocus() && !now->enabled()) {
         current = now->name();
-        surface.setFocus(Qt::OtherFocusReason);
         placeRing();
         return true;
     }
@@ -269,7 +275,7 @@ void KeyboardFocus::announce(Control &c) {
 void KeyboardFocus::keptFocusBack(QWidget *w) {
     Form *f = live();
     Control *c = f ? f->find(current) : nullptr;
-    if (c && c->widget() == w && w->isEnabled() && w->isVisible() &&
+    if (c && c->widget() == w && w->isEnabled() && w->isVisible() && !w->hasFocus() &&
         surface.focusWidget() == &surface)
         w->setFocus(Qt::OtherFocusReason);
 }
@@ -479,13 +485,16 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
         placeRing();
         return false;
     }
+    if (type == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        moveKeyPressed = k == Qt::Key_Tab || k == Qt::Key_Backtab || arrowKey(k);
+    }
     // The arrows on an option are the window's, not the option's own.
     if (type == QEvent::KeyPress && w != &surface) {
         auto *key = static_cast<QKeyEvent *>(e);
         Control *c = focused();
         const int k = key->key();
-        if (c && c->kind() == Kind::Option && !key->modifiers() &&
-            (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down)) {
+        if (c && c->kind() == Kind::Option && !key->modifiers() && arrowKey(k)) {
             keyboardInUse = true;
             return keyPress(key);
         }

@@ -577,6 +577,11 @@ void tst_accessible::runButtonRenamed_data() {
         << "click cmdPausoka; click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu; "
            "click cmdBatu; click cmdBatu; click cmdBatu"
         << QStringList{"cmdBatu Focus: Seguir", "cmdBatu Focus: Limpiar"};
+    // Disabled through a normal run, the button keeps the focus: nothing else
+    // gets it, and its name at the end is said.
+    QTest::newRow("n-bit normal run") << "nbit"
+                                      << "tab cmdBatu"
+                                      << "run 7" << QStringList{"cmdBatu Focus: Garbitu"};
     QTest::newRow("not focused") << "onebit"
                                  << "tab lblA0"
                                  << "run 0; click cmdBatu" << QStringList{};

@@ -390,9 +390,8 @@ void tst_keyboard::focusRing() {
 
 // Steps from the keyboard ("tab NAME", "key Space", "tick N" of the active
 // window's timer, "wait" for a window to be active), then the active window and
-// the control that has the focus there, ringed; only that control is focused
-// for a screen reader (none while the run button is disabled: the window holds
-// the keyboard for it).
+// the control that has the focus there, ringed; only that control is focused,
+// for a screen reader too (the run button keeps it while a run disables it).
 void tst_keyboard::focusNeverLost_data() {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("steps");
@@ -464,7 +463,7 @@ void tst_keyboard::focusNeverLost() {
     QTRY_COMPARE(focusedName(*f), control);
     const Control &c = f->ctl(control);
     if (c.widget())
-        QCOMPARE(c.widget()->hasFocus(), c.enabled());
+        QVERIFY(c.widget()->hasFocus());
     QVERIFY(!dynamic_cast<FormSurface *>(f->window())->keyboard().ringRect().isEmpty());
     // One control focused in all the program's windows.
     QStringList focused;
@@ -476,7 +475,7 @@ void tst_keyboard::focusNeverLost() {
                 if (i && i->state().focused)
                     focused << w->name() + ' ' + each->name();
             }
-    QCOMPARE(focused, c.enabled() ? QStringList{focus} : QStringList());
+    QCOMPARE(focused, QStringList{focus});
 }
 
 void tst_keyboard::chartCells_data() {
