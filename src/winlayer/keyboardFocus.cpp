@@ -82,6 +82,10 @@ bool standsForItsFrame(const Control &option) {
     return first == &option;
 }
 
+bool lockedToggle(const Control &c) {
+    return !c.enabled() && c.form().spoken(c).toggle();
+}
+
 // The control the pointer finds at the middle of a place (twips).
 Control *controlAt(Form &form, const QRectF &place) {
     auto *surface = dynamic_cast<FormSurface *>(form.window());
@@ -138,9 +142,11 @@ bool KeyboardFocus::reachable(const Control &c) {
     case Kind::Image:
     case Kind::PictureBox:
         // What a screen reader cannot see is no stop: labels that a window
-        // reads as the cells of its table, say.
+        // reads as the cells of its table, say.  A check box that a run or a
+        // stage locks is still read, read only.
         return (f.handlesPointer(c.name()) ||
-                (c.props().hand && c.clickable() && f.handlesClick(c.name()))) &&
+                (c.props().hand && (c.clickable() || lockedToggle(c)) &&
+                 f.handlesClick(c.name()))) &&
                f.spoken(c).exposed();
     default:
         return false;

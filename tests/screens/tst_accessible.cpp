@@ -257,6 +257,11 @@ void tst_accessible::controls() {
     // A toggle says its value as its state; nothing offers a value to change.
     QCOMPARE(c->state().checkable, !checked.isEmpty());
     QCOMPARE(c->state().checked, checked == "yes");
+    // A stage's inputs are locked: read and reached, not changed.
+    const bool locked = place.startsWith("drilldown") && role == QAccessible::CheckBox;
+    QCOMPARE(c->state().readOnly, locked);
+    if (locked)
+        QVERIFY(c->state().focusable);
     QVERIFY(!c->valueInterface());
     // Only what can be pressed offers an action.
     const bool pressable = role == QAccessible::Button || role == QAccessible::CheckBox ||

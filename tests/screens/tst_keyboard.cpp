@@ -87,7 +87,9 @@ void tst_keyboard::tabOrder_data() {
     QTest::newRow("one-bit") << "onebit"
                              << QStringList{"lblB0", "lblA0", "lblC0", "cmdBatu"} + icons +
                                     QStringList{"cell 0 0"};
-    QTest::newRow("drill-down") << "drilldown" << QStringList{"cmdBatu", "imgAurr2", "cell 0 0"};
+    // A stage's inputs are locked, and read.
+    QTest::newRow("drill-down") << "drilldown" << QStringList{"lblB0",   "lblA0",    "lblC0",
+                                                              "cmdBatu", "imgAurr2", "cell 0 0"};
     // Upper row right to left is blocks 3, 2, 1; the result row's header is
     // right of the icons.
     QTest::newRow("n-bit, 3 bits")
@@ -223,14 +225,16 @@ void tst_keyboard::keysRefusedDuringRun_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("reachable");
     QTest::newRow("one-bit") << "onebit"
-                             << "lblA0" << QStringList{"cmdBatu", "cell 0 0"};
+                             << "lblA0"
+                             << QStringList{"lblC0", "cmdBatu", "cell 0 0", "lblB0", "lblA0"};
     QTest::newRow("n-bit") << "nbit"
-                           << "lblA1" << QStringList{"lblBat"};
+                           << "lblA1" << QStringList{"lblBat", "lblB3", "lblA3", "lblB2",
+                                                     "lblA2",  "lblB1", "lblA1"};
 }
 
-// During a run only what a click may use is reached, and a key on an input
-// that had the focus before the run, Escape and a press from assistive
-// technology all change nothing.
+// During a run only what a click may use is reached, and the locked inputs,
+// read only: a key on an input that had the focus before the run, Escape and
+// a press from assistive technology all change nothing.
 void tst_keyboard::keysRefusedDuringRun() {
     QFETCH(QString, place);
     QFETCH(QString, input);
@@ -245,7 +249,7 @@ void tst_keyboard::keysRefusedDuringRun() {
     QVERIFY(!KeyboardFocus::press(f, input));
     QCOMPARE(seen(h), during);
     QStringList reached;
-    for (int i = 0; i < 3; ++i) {
+    for (qsizetype i = 0; i < reachable.size(); ++i) {
         key(f, Qt::Key_Tab);
         if (!reached.contains(focusedName(f)))
             reached << focusedName(f);
