@@ -13,6 +13,7 @@ frmNbit::frmNbit(Navigation &navigation, FormHost &host)
         for (const OperandBits &operand : operandBitsInBlock)
             onClick(named(QLatin1String(operand.base), b), [this, b, o = operand.operand] {
                 if (ripple.toggleBit(o, b)) {
+                    toggled = int(o);
                     showBits(b);
                     showReadouts();
                 }
@@ -42,6 +43,7 @@ frmNbit::frmNbit(Navigation &navigation, FormHost &host)
             showStep(kont);
     });
     connect(model.get(), &RippleRun::cleared, this, [this] {
+        toggled.reset();
         if (isLoaded())
             showCleared();
     });

@@ -96,14 +96,22 @@ Spoken frmNbit::spoken(const Control &c) const {
     return {};
 }
 
-// Step by step, each stage says its inputs as it starts, the carry it
-// received among them, and its sum and carry as it is worked out; the end of
-// a run says the addition.
+// A click on an operand bit says the operand's new value ("A: 9").  Step by
+// step, each stage says its inputs as it starts, the carry it received among
+// them, and its sum and carry as it is worked out; the end of a run says the
+// addition.
 QString frmNbit::spokenNews() const {
     const int w = width();
     if (w == 0 || !isLoaded())
         return {};
     QStringList said;
+    if (toggled && ripple.phase() == RippleRun::Phase::Ready) {
+        const auto operand = RippleRun::Operand(*toggled);
+        const bool a = operand == RippleRun::Operand::A;
+        said << QStringLiteral("%1: %2")
+                    .arg(QLatin1String(a ? "A" : "B"))
+                    .arg(ripple.value(operand));
+    }
     const int time = ripple.timeShown();
     if (ripple.mode() == RippleRun::Mode::StepByStep && time > 0 && time % 2 == 1) {
         const RippleRun::Stage stage = ripple.stage((time + 1) / 2);

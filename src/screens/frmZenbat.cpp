@@ -12,6 +12,7 @@ frmZenbat::frmZenbat(Navigation &navigation, FormHost &host)
                   {WindowStyle::Dialog, 6300, 6480, QStringLiteral("circuit_chooser"), QString()}) {
     onClick(QStringLiteral("cmdOnartu"), [this] { cmdOnartu_Click(); });
     onEnter(QStringLiteral("cmdOnartu"));
+    onEscapeClose();
 }
 
 QString frmZenbat::title() const {

@@ -186,10 +186,12 @@ public:
 
     // Keyboard and screen reader.  Whether a click or a pointer move over the
     // control does anything; Escape presses the first of the escape controls
-    // that can be clicked, Enter on an option, a check box or nothing the default button.
+    // that can be clicked, or closes a window that Escape closes as its close
+    // box does; Enter on an option, a check box or nothing the default button.
     bool handlesClick(const QString &name) const { return clicks.contains(name); }
     bool handlesPointer(const QString &name) const { return moves.contains(name); }
     const QStringList &escapeControls() const { return escapes; }
+    bool escapeCloses() const { return closeOnEscape; }
     const QString &defaultButton() const { return enterButton; }
     // The control a window reached from the keyboard starts on; none: the first.
     virtual QString keyboardStart() const { return {}; }
@@ -225,6 +227,7 @@ protected:
     void onFormMouseMove(Handler h) { formMove = std::move(h); }
     void onFormClick(Handler h) { formClick = std::move(h); }
     void onEscape(const QStringList &controls) { escapes = controls; }
+    void onEscapeClose() { closeOnEscape = true; }
     void onEnter(const QString &button) { enterButton = button; }
 
     WindowStyle windowStyle;
@@ -253,6 +256,7 @@ private:
     QHash<QString, Handler> clicks, moves, downs, ups, ticks;
     Handler formMove, formClick;
     QStringList escapes;
+    bool closeOnEscape = false;
     QString enterButton;
     QList<Stroke> strokes;
     int drawWidth = 1;

@@ -368,6 +368,8 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
         return false;
     switch (e->key()) {
     case Qt::Key_Escape:
+        if (f->escapeCloses())
+            f->closedFromOutside();
         for (const QString &back : f->escapeControls())
             if (f->click(back))
                 break;

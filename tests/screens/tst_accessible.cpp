@@ -345,9 +345,9 @@ void tst_accessible::changesAnnounced_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("bit toggled") << "nbit"
                                  << "click lblA2"
-                                 << QStringList{"lblA2 StateChanged checked",
-                                                "lblHamartarA NameChanged",
-                                                "lblHamartarS NameChanged"};
+                                 << QStringList{
+                                        "lblA2 StateChanged checked", "lblHamartarA NameChanged",
+                                        "lblHamartarS NameChanged", "news ObjectShow: A: 2"};
     QTest::newRow("input toggled twice")
         << "onebit"
         << "click lblB0; click lblB0"
@@ -377,17 +377,20 @@ void tst_accessible::changesAnnounced_data() {
     QTest::newRow("n-bit sum with overflow")
         << "nbit"
         << "click lblA1; click lblA2; click lblA3; click lblB1; run 7"
-        << QStringList{"news ObjectShow: 7 + 1 = 8, OVERFLOW"};
+        << QStringList{"news ObjectShow: A: 1", "news ObjectShow: A: 3", "news ObjectShow: A: 7",
+                       "news ObjectShow: B: 1", "news ObjectShow: 7 + 1 = 8, OVERFLOW"};
     QTest::newRow("n-bit steps")
         << "nbit/es"
         << "click lblA1; click cmdPausoka; click cmdBatu; click cmdBatu; click cmdBatu"
-        << QStringList{"news ObjectShow: Etapa 0: A 1, B 0, acarreo de entrada 0",
+        << QStringList{"news ObjectShow: A: 1",
+                       "news ObjectShow: Etapa 0: A 1, B 0, acarreo de entrada 0",
                        "news ObjectShow: Etapa 0, suma 1, acarreo 0"};
     QTest::newRow("n-bit last step and sum")
         << "nbit"
         << "click lblA2; click lblB2; click cmdPausoka; click cmdBatu; click cmdBatu; "
            "click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu"
-        << QStringList{"news ObjectShow: Etapa 0: A 0, B 0, sarrerako eramana 0",
+        << QStringList{"news ObjectShow: A: 2", "news ObjectShow: B: 2",
+                       "news ObjectShow: Etapa 0: A 0, B 0, sarrerako eramana 0",
                        "news ObjectShow: Etapa 0, batura 0, eramana 0",
                        "news ObjectShow: Etapa 1: A 1, B 1, sarrerako eramana 0",
                        "news ObjectShow: Etapa 1, batura 0, eramana 1",
@@ -402,6 +405,7 @@ void tst_accessible::changesAnnounced_data() {
     QTest::newRow("stage opened") << "nbit"
                                   << "click lblA1; click lblB1; run 7; click lblBatura2"
                                   << QStringList{
+                                         "news ObjectShow: A: 1", "news ObjectShow: B: 1",
                                          "news ObjectShow: 1 + 1 = 2",
                                          "news ObjectShow: Etapa 1: A 0, B 0, sarrerako eramana 1"};
     QTest::newRow("mode toggled") << "nbit/es"

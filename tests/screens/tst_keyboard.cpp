@@ -272,8 +272,8 @@ void tst_keyboard::escape_data() {
                                             << "frmPortada";
     QTest::newRow("notice keeps the resolution") << "notice"
                                                  << "frmPortada";
-    QTest::newRow("chooser stays") << "chooser"
-                                   << "frmAukera frmZenbat";
+    QTest::newRow("chooser closes as its close box does") << "chooser"
+                                                          << "frmAukera";
 }
 
 void tst_keyboard::escape() {
@@ -425,6 +425,9 @@ void tst_keyboard::focusNeverLost_data() {
     QTest::newRow("Escape to the cover, Basque") << "menu/eu"
                                                  << "key Tab; key Escape"
                                                  << "frmPortada imgSIkur";
+    QTest::newRow("chooser closed") << "menu"
+                                    << "tab cmdNBit1; key Space; wait frmZenbat; key Escape"
+                                    << "frmAukera cmdNBit1";
     QTest::newRow("chart put away") << "nbit"
                                     << "tab lblBat; key Space; wait frmBalioak; key Escape"
                                     << "frmNbit lblBat";
