@@ -416,6 +416,9 @@ void tst_keyboard::focusNeverLost_data() {
     QTest::newRow("one-bit run paused") << "onebit"
                                         << "tab cmdBatu; key Space; tick 2; key Space"
                                         << "frmBitbat cmdBatu";
+    QTest::newRow("cover after Enter on the notice") << "notice"
+                                                     << "key Return"
+                                                     << "frmPortada imgSIkur";
     QTest::newRow("menu reached from the cover") << "cover"
                                                  << "tab imgSIkur; key Space"
                                                  << "frmAukera cmdBitbat1";
@@ -440,7 +443,7 @@ void tst_keyboard::focusNeverLost() {
     QFETCH(QString, place);
     QFETCH(QString, steps);
     QFETCH(QString, focus);
-    Harness h;
+    Harness h(screenFor(place));
     Form *f = &reach(h, place);
     QVERIFY(activate(*f));
     const auto active = [&]() -> Form * {
