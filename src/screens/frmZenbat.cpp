@@ -47,6 +47,13 @@ QList<Design> frmZenbat::layout() const {
     return rows;
 }
 
+QString frmZenbat::keyboardStart() const {
+    for (int k = 1; k <= options; ++k)
+        if (const Control *o = find(option(k)); o && o->value())
+            return option(k);
+    return {};
+}
+
 int frmZenbat::width() {
     for (int k = 1; k <= options; ++k)
         if (ctl(option(k)).value())

@@ -193,7 +193,8 @@ public:
     const QStringList &escapeControls() const { return escapes; }
     bool escapeCloses() const { return closeOnEscape; }
     const QString &defaultButton() const { return enterButton; }
-    // The control a window reached from the keyboard starts on; none: the first.
+    // The control a window reached from the keyboard starts on, whatever had
+    // the focus before; none: the one that had it, or the first.
     virtual QString keyboardStart() const { return {}; }
     virtual Spoken spoken(const Control &) const { return {}; }
     virtual QString spokenTitle() const { return windowStyle.caption; }

@@ -286,17 +286,18 @@ void KeyboardFocus::keptFocusBack(QWidget *w) {
         w->setFocus(Qt::OtherFocusReason);
 }
 
-// The keyboard comes to the window: shown anew from the keyboard with nothing
-// focused, the first control (or the one the window names) gets the focus; the
-// control that has it is said again.
+// The keyboard comes to the window: shown anew from the keyboard, the control
+// the window names gets the focus, or with nothing focused the first control;
+// the control that has it is said again.
 void KeyboardFocus::windowActivated() {
     Form *f = live();
     if (!f)
         return;
     Control *now = focused();
     const bool reached = std::exchange(shownAnew, false);
-    if (reached && keyboardInUse && (!now || !reachable(*now))) {
-        if (Control *start = f->find(f->keyboardStart()); start && reachable(*start))
+    Control *start = f->find(f->keyboardStart());
+    if (reached && keyboardInUse && (!now || !reachable(*now) || (start && start != now))) {
+        if (start && reachable(*start))
             focusOn(*start);
         else
             move(true);

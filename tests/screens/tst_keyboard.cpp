@@ -431,6 +431,11 @@ void tst_keyboard::focusNeverLost_data() {
     QTest::newRow("chooser closed") << "menu"
                                     << "tab cmdNBit1; key Space; wait frmZenbat; key Escape"
                                     << "frmAukera cmdNBit1";
+    QTest::newRow("chooser opened again")
+        << "menu"
+        << "tab cmdNBit1; key Space; wait frmZenbat; tab cmdOnartu; key Escape; key Space; "
+           "wait frmZenbat"
+        << "frmZenbat Option1";
     QTest::newRow("chart put away") << "nbit"
                                     << "tab lblBat; key Space; wait frmBalioak; key Escape"
                                     << "frmNbit lblBat";
