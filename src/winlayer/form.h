@@ -73,6 +73,7 @@ public:
     static quint64 lastStackOrder();
     // A screen covers the whole host area, opaque.
     bool fillsHost() const { return windowStyle.type == WindowStyle::Screen; }
+    bool isDialog() const { return windowStyle.type == WindowStyle::Dialog; }
     // The window this one belongs to: shown, it stays above that window, goes
     // with it when it is minimised, and has no entry of its own in the task
     // list.

@@ -96,6 +96,18 @@ bool arrowKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
+// A dialog the window owns, shown over it: a window restored with its dialog
+// hands the keyboard on to it, where the keys belong.
+FormSurface *shownDialogOf(const Form &f) {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *s = dynamic_cast<FormSurface *>(w);
+        const Form *d = s && s->isVisible() ? s->shownForm() : nullptr;
+        if (d && d != &f && d->isDialog() && d->owner() == &f)
+            return s;
+    }
+    return nullptr;
+}
+
 // Where an arrow goes in a table: (column, row) steps.
 QPoint arrowStep(int key) {
     switch (key) {
@@ -286,13 +298,17 @@ void KeyboardFocus::keptFocusBack(QWidget *w) {
         w->setFocus(Qt::OtherFocusReason);
 }
 
-// The keyboard comes to the window: shown anew from the keyboard, the control
-// the window names gets the focus, or with nothing focused the first control;
-// the control that has it is said again.
+// The keyboard comes to the window, or to the dialog shown over it: shown anew
+// from the keyboard, the control the window names gets the focus, or with
+// nothing focused the first control; the control that has it is said again.
 void KeyboardFocus::windowActivated() {
     Form *f = live();
     if (!f)
         return;
+    if (FormSurface *dialog = shownDialogOf(*f)) {
+        dialog->activate();
+        return;
+    }
     Control *now = focused();
     const bool reached = std::exchange(shownAnew, false);
     Control *start = f->find(f->keyboardStart());

@@ -393,7 +393,8 @@ void tst_keyboard::focusRing() {
 }
 
 // Steps from the keyboard ("tab NAME", "key Space", "tick N" of the active
-// window's timer, "wait" for a window to be active), then the active window and
+// window's timer, "activate" a window as a window manager does, "wait" for a
+// window to be active), then the active window and
 // the control that has the focus there, ringed; only that control is focused,
 // for a screen reader too (the run button keeps it while a run disables it).
 void tst_keyboard::focusNeverLost_data() {
@@ -436,6 +437,10 @@ void tst_keyboard::focusNeverLost_data() {
         << "tab cmdNBit1; key Space; wait frmZenbat; tab cmdOnartu; key Escape; key Space; "
            "wait frmZenbat"
         << "frmZenbat Option1";
+    QTest::newRow("menu given the keyboard with the chooser open")
+        << "menu"
+        << "tab cmdNBit1; key Space; wait frmZenbat; activate frmAukera; wait frmZenbat"
+        << "frmZenbat Option1";
     QTest::newRow("chart put away") << "nbit"
                                     << "tab lblBat; key Space; wait frmBalioak; key Escape"
                                     << "frmNbit lblBat";
@@ -464,6 +469,8 @@ void tst_keyboard::focusNeverLost() {
         } else if (what == "tick") {
             for (int i = 0; i < arg.toInt(); ++i)
                 f->ctl("Timer1").tick();
+        } else if (what == "activate") {
+            QVERIFY(activate(h.form(arg)));
         } else if (what == "wait") {
             QTRY_COMPARE(active() ? active()->name() : QString(), arg);
         } else {
