@@ -127,6 +127,14 @@
     </message>
 </context>
 <context>
+    <name>StageSaid</name>
+    <message>
+        <source>Etapa %1: A %2, B %3, sarrerako eramana %4</source>
+        <extracomment>A stage of the n-bit adder as it starts or opens: %1 its bit position, %2 and %3 its operand bits, %4 the carry it received.</extracomment>
+        <translation>Etapa %1: A %2, B %3, acarreo de entrada %4</translation>
+    </message>
+</context>
+<context>
     <name>frmAukera</name>
     <message>
         <source>bit bateko ozmaila</source>
@@ -235,6 +243,11 @@
     <message>
         <source>Irteerako eramanaren iragarpena</source>
         <translation>Predicción del acarreo de salida</translation>
+    </message>
+    <message>
+        <source>%1. errenkada: %2</source>
+        <extracomment>The truth table&apos;s marked row: %1 its number, %2 its cells.</extracomment>
+        <translation>Fila %1: %2</translation>
     </message>
 </context>
 <context>

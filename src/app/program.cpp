@@ -152,8 +152,8 @@ void Program::openNbit(int width) {
     nBit->openAt(width);
 }
 
-void Program::openStage(int16_t a, int16_t b, int16_t carryIn) {
-    oneBit->openAsStage(a, b, carryIn);
+void Program::openStage(int bit, int16_t a, int16_t b, int16_t carryIn) {
+    oneBit->openAsStage(bit, a, b, carryIn);
 }
 
 void Program::exit(Form &from) {

@@ -45,7 +45,7 @@ public:
     void openOneBit() override;
     void openWidthChooser() override;
     void openNbit(int width) override;
-    void openStage(int16_t a, int16_t b, int16_t carryIn) override;
+    void openStage(int bit, int16_t a, int16_t b, int16_t carryIn) override;
     void exit(Form &from) override;
     // Ends the program at once: every window goes without its unload steps.
     void end() override;

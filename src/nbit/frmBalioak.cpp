@@ -30,14 +30,16 @@ frmBalioak::frmBalioak(Navigation &navigation, FormHost &host, RippleRun &run)
         else
             load();
     });
-    // Opened, the chart shows and then takes its rows; the clear's reset shows
-    // it for a moment with its rows reset and puts it away.
+    // Opened, the chart shows and then takes its rows.  The clear's reset puts
+    // it away with its rows reset; a chart not shown stays unshown, as showing
+    // it activates it and the window manager may leave the keyboard with it.
     connect(&ripple, &RippleRun::chartOpened, this, [this] {
         show();
         showRows();
     });
     connect(&ripple, &RippleRun::chartClosed, this, [this] {
-        show();
+        if (!isVisible())
+            return; // the chartChanged that follows writes its rows
         showRows();
         hide();
     });

@@ -15,6 +15,7 @@ frmNbit::frmNbit(Navigation &navigation, FormHost &host)
         for (const OperandBits &operand : operandBitsInBlock)
             onClick(named(QLatin1String(operand.base), b), [this, b, o = operand.operand] {
                 if (ripple.toggleBit(o, b)) {
+                    toggled = int(o);
                     showBits(b);
                     showReadouts();
                 }
@@ -53,6 +54,7 @@ frmNbit::frmNbit(Navigation &navigation, FormHost &host)
             showStep(kont);
     });
     connect(model.get(), &RippleRun::cleared, this, [this] {
+        toggled.reset();
         if (isLoaded())
             showCleared();
     });
@@ -92,5 +94,5 @@ QString frmNbit::digitName(int digit) const {
 // that has reached it.
 void frmNbit::blockClicked(int block) {
     if (const auto stage = ripple.stageOfBlock(block))
-        navigation().openStage(stage->a, stage->b, stage->carryIn);
+        navigation().openStage(stage->bit, stage->a, stage->b, stage->carryIn);
 }

@@ -105,4 +105,7 @@ private:
     const std::unique_ptr<RippleRun> model;
     RippleRun &ripple;
     int chosenWidth = 0;
+    // The operand a click changed last since the screen loaded or was
+    // cleared: its new value is said.
+    std::optional<int> toggled; // a RippleRun::Operand
 };

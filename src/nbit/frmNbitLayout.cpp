@@ -419,6 +419,7 @@ QList<Design> frmNbit::layout() const {
 }
 
 void frmNbit::Form_Load() {
+    toggled.reset();
     if (width() == 0)
         return;
     showWidth();

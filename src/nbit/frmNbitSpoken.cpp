@@ -9,6 +9,7 @@
 
 #include "model/rippleRun.h"
 #include "screens/exerciseView.h"
+#include "screens/stageSaid.h"
 
 #include "stagemap.h"
 #include "winlayer/numbers.h"
@@ -31,6 +32,9 @@ const SpokenRows &frmNbit::spokenRows() const {
         tr,
         {
             {"lblNbit|lblOverflow", R::StaticText, {}, caption},
+            // Named by its caption, so that a press that changes the mode
+            // says the new one.
+            {"cmdPausoka", R::Button, {}, caption},
             //: %1 is the bit's position, 0 for the least significant.
             {"lblA([1-8])", R::CheckBox, QT_TR_NOOP("A bit %1"), caption},
             //: %1 is the bit's position, 0 for the least significant.
@@ -104,14 +108,27 @@ Spoken frmNbit::spoken(const Control &c) const {
     return {};
 }
 
-// Step by step, each stage says its sum and carry as it is worked out; the
-// end of a run says the addition.
+// A click on an operand bit says the operand's new value ("A: 9").  Step by
+// step, each stage says its inputs as it starts, the carry it received among
+// them, and its sum and carry as it is worked out; the end of a run says the
+// addition.
 QString frmNbit::spokenNews() const {
     const int w = width();
     if (w == 0 || !isLoaded())
         return {};
     QStringList said;
+    if (toggled && ripple.phase() == RippleRun::Phase::Ready) {
+        const auto operand = RippleRun::Operand(*toggled);
+        const bool a = operand == RippleRun::Operand::A;
+        said << QStringLiteral("%1: %2")
+                    .arg(QLatin1String(a ? "A" : "B"))
+                    .arg(ripple.value(operand));
+    }
     const int time = ripple.timeShown();
+    if (ripple.mode() == RippleRun::Mode::StepByStep && time > 0 && time % 2 == 1) {
+        const RippleRun::Stage stage = ripple.stage((time + 1) / 2);
+        said << stageSaid(stage.bit, stage.a, stage.b, stage.carryIn);
+    }
     if (ripple.mode() == RippleRun::Mode::StepByStep && time > 0 && time % 2 == 0) {
         const int bit = time / 2 - 1;
         const Control *block = find(nbit::named("lblBatura", nbit::blockOf(w, bit)));

@@ -69,6 +69,15 @@ QString str(const char *s) {
     return QString::fromLatin1(s);
 }
 
+// Column titles are separated by two or more blanks.
+const QRegularExpression &columnTitle() {
+    static const QRegularExpression title(QStringLiteral("\\S+(?: \\S+)*"));
+    return title;
+}
+
+// A cell around its value: as wide as two digits, clear of the next row.
+constexpr double cellHalfWidth = 150, cellHalfHeight = 180;
+
 } // namespace
 
 frmBitbat::frmBitbat(Navigation &navigation, FormHost &host)
@@ -106,7 +115,8 @@ frmBitbat::frmBitbat(Navigation &navigation, FormHost &host)
     connect(&oneBit, &OneBitRun::beeped, this, [this] { this->navigation().beep(); });
 }
 
-void frmBitbat::openAsStage(int16_t a, int16_t b, int16_t carryIn) {
+void frmBitbat::openAsStage(int bit, int16_t a, int16_t b, int16_t carryIn) {
+    stageBit = bit;
     show();
     oneBit.openAsStage(a, b, carryIn);
     showStage();
@@ -215,9 +225,8 @@ SpokenGrid frmBitbat::spokenGrid() const {
     if (!name)
         return {};
     SpokenGrid grid{name->caption().simplified(), {}, QList<QStringList>(8), -1};
-    static const QRegularExpression title(QStringLiteral("\\S+(?: \\S+)*"));
     for (const Body &body : bodies) {
-        for (auto it = title.globalMatch(str(body.titles)); it.hasNext();)
+        for (auto it = columnTitle().globalMatch(str(body.titles)); it.hasNext();)
             grid.columns << it.next().captured();
         for (int r = 0; r < 8; ++r)
             for (int bit : body.cells(r))
@@ -227,6 +236,28 @@ SpokenGrid frmBitbat::spokenGrid() const {
     if (const int row = oneBit.markedRow(); oneBit.markerShown() && row >= 0 && row < 8)
         grid.marked = row;
     return grid;
+}
+
+// A cell stands where its value is painted: under its column's title, level
+// with the middle of the marker's ring when the marker is on its row.
+QRectF frmBitbat::spokenCellPlace(int row, int column) const {
+    const Control *marker = find(QStringLiteral("imgZirk"));
+    if (!marker || row < 0 || row >= 8 || column < 0)
+        return {};
+    for (const Body &body : bodies) {
+        const Control *heading = find(str(body.heading)), *cells = find(str(body.name));
+        if (!heading || !cells)
+            return {};
+        const QList<double> centres = tokenCentres(*heading, columnTitle());
+        if (column >= centres.size()) {
+            column -= int(centres.size());
+            continue;
+        }
+        const double x = toPixels().inverted().map(QPointF(centres.at(column), 0)).x();
+        const double y = cells->top() + rowPitch * row + marker->height() / 2;
+        return {x - cellHalfWidth, y - cellHalfHeight, 2 * cellHalfWidth, 2 * cellHalfHeight};
+    }
+    return {};
 }
 
 // The truth table's rows stand wherever the marker's ring puts them.
@@ -251,9 +282,7 @@ bool frmBitbat::paintControl(QPainter &p, const Control &c) {
     const Control *marker = find(QStringLiteral("imgZirk"));
     if (!heading || !marker)
         return true;
-    // Column titles are separated by two or more blanks.
-    static const QRegularExpression title(QStringLiteral("\\S+(?: \\S+)*"));
-    const QList<double> columns = tokenCentres(*heading, title);
+    const QList<double> columns = tokenCentres(*heading, columnTitle());
     const QStringList cells = c.caption().split(u' ', Qt::SkipEmptyParts);
     const double lineHeight = QFontMetricsF(p.font()).height();
     for (qsizetype i = 0; i < cells.size() && !columns.isEmpty(); ++i) {

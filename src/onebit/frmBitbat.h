@@ -26,8 +26,9 @@ public:
     OneBitRun &run() { return oneBit; }
     const OneBitRun &run() const { return oneBit; }
 
-    // Shown as a stage of the n-bit trainer with those inputs.
-    void openAsStage(int16_t a, int16_t b, int16_t carryIn);
+    // Shown as the stage of that bit position of the n-bit trainer, with
+    // those inputs.
+    void openAsStage(int bit, int16_t a, int16_t b, int16_t carryIn);
 
     bool paintControl(QPainter &p, const Control &c) override;
     std::optional<QRectF> inkPixels(const Control &c) const override;
@@ -37,6 +38,8 @@ public:
     // The truth table, the row the marker stands on selected.
     SpokenGrid spokenGrid() const override;
     Spoken spoken(const Control &c) const override;
+    // Each cell where its value stands: the keyboard goes into the table.
+    QRectF spokenCellPlace(int row, int column) const override;
 
 protected:
     QList<Design> layout() const override;
@@ -70,4 +73,5 @@ private:
     void showStage();
 
     OneBitRun oneBit;
+    int stageBit = 0; // the bit position of the stage opened last
 };

@@ -5,6 +5,7 @@
 #include "frmBitbat.h"
 
 #include "screens/exerciseView.h"
+#include "screens/stageSaid.h"
 
 QString frmBitbat::title() const {
     return tr("bit bateko ozmaila");
@@ -44,22 +45,37 @@ const SpokenRows &frmBitbat::spokenRows() const {
     return rows;
 }
 
-// Said once the run shows its sum and carry out; an exercise's check adds
-// how the predictions did and the score.
+// Said once the run shows its sum and carry out, with an exercise's outcome
+// and score after its check.  Before a run, an opened stage says which it is
+// and its inputs; otherwise the truth table's marked row is said as the
+// inputs change (an exercise marks none before its check).
 QString frmBitbat::spokenNews() const {
-    if (!isLoaded() || !oneBit.carryOutShown())
+    if (!isLoaded())
         return {};
-    QStringList result;
-    for (const char *output : {"lblS0", "lblCout0"})
-        result << spoken(*find(QLatin1String(output))).name;
-    QString said = result.join(QLatin1String(", "));
-    if (const Exercise &exercise = oneBit.exercise(); exercise.checked()) {
-        const auto nameOf = [](int digit) {
-            return digit == int(OneBitRun::Digit::Sum) ? QStringLiteral("S")
-                                                       : exerciseView::carryOutName();
-        };
-        said += ". " + exerciseView::outcome(exercise, nameOf) + ". " +
-                exerciseView::scoreText(exercise.score());
+    if (oneBit.carryOutShown()) {
+        QStringList result;
+        for (const char *output : {"lblS0", "lblCout0"})
+            result << spoken(*find(QLatin1String(output))).name;
+        QString said = result.join(QLatin1String(", "));
+        if (const Exercise &exercise = oneBit.exercise(); exercise.checked()) {
+            const auto nameOf = [](int digit) {
+                return digit == int(OneBitRun::Digit::Sum) ? QStringLiteral("S")
+                                                           : exerciseView::carryOutName();
+            };
+            said += ". " + exerciseView::outcome(exercise, nameOf) + ". " +
+                    exerciseView::scoreText(exercise.score());
+        }
+        return said;
     }
-    return said;
+    if (oneBit.phase() != OneBitRun::Phase::Ready)
+        return {};
+    using In = OneBitRun::Input;
+    if (oneBit.stageMode())
+        return stageSaid(stageBit, oneBit.input(In::A), oneBit.input(In::B),
+                         oneBit.input(In::CarryIn));
+    const SpokenGrid table = spokenGrid();
+    if (table.marked < 0)
+        return {};
+    //: The truth table's marked row: %1 its number, %2 its cells.
+    return tr("%1. errenkada: %2").arg(table.marked).arg(table.row(table.marked));
 }

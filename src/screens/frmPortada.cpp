@@ -79,12 +79,13 @@ const SpokenRows &frmPortada::spokenRows() const {
 
 QString frmPortada::keyboardStart() const {
     for (const Flag &f : flags)
-        if (f.language == navigation().language())
+        if (!chosen || f.language == navigation().language())
             return QString::fromLatin1(f.small);
     return {};
 }
 
 void frmPortada::chooseLanguage(Language language) {
+    chosen = true;
     navigation().chooseLanguage(language);
     unload();
 }

@@ -8,7 +8,8 @@ class frmPortada : public FullScreenForm {
 public:
     frmPortada(Navigation &navigation, FormHost &host);
 
-    // Back from the keyboard, the flag of the language in use has the focus.
+    // Back from the keyboard, the flag of the language in use has the focus;
+    // before any language is chosen, the first flag.
     QString keyboardStart() const override;
 
 protected:
@@ -19,4 +20,6 @@ protected:
 
 private:
     void chooseLanguage(Language language);
+
+    bool chosen = false; // a language, since the program started
 };

@@ -12,6 +12,7 @@ frmZenbat::frmZenbat(Navigation &navigation, FormHost &host)
                   {WindowStyle::Dialog, 6300, 6480, QStringLiteral("circuit_chooser"), QString()}) {
     onClick(QStringLiteral("cmdOnartu"), [this] { cmdOnartu_Click(); });
     onEnter(QStringLiteral("cmdOnartu"));
+    onEscapeClose();
 }
 
 QString frmZenbat::title() const {
@@ -44,6 +45,13 @@ QList<Design> frmZenbat::layout() const {
     rows.append(
         Design::button("cmdOnartu", 2183, 4440, 1935, 855, tr("&Onartu")).font(12).clickable());
     return rows;
+}
+
+QString frmZenbat::keyboardStart() const {
+    for (int k = 1; k <= options; ++k)
+        if (const Control *o = find(option(k)); o && o->value())
+            return option(k);
+    return {};
 }
 
 int frmZenbat::width() {

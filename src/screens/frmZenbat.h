@@ -15,6 +15,9 @@ public:
     void open();
     // The selected width, 2 to 8, or 0 when no option is selected.
     int width();
+    // Shown from the keyboard, the selected option has the focus: its width
+    // is said.
+    QString keyboardStart() const override;
 
 protected:
     QList<Design> layout() const override;

@@ -32,9 +32,10 @@ public:
     virtual void openWidthChooser() = 0;
     // The n-bit trainer at a width from 2 to 8.
     virtual void openNbit(int width) = 0;
-    // The one-bit trainer as one stage of the n-bit trainer: its inputs set
-    // and locked, and the return icon its only way out.
-    virtual void openStage(int16_t a, int16_t b, int16_t carryIn) = 0;
+    // The one-bit trainer as one stage of the n-bit trainer, the one of that
+    // bit position: its inputs set and locked, and the return icon its only
+    // way out.
+    virtual void openStage(int bit, int16_t a, int16_t b, int16_t carryIn) = 0;
     // The exit icon, or a screen closed from outside: the screen unloads and
     // the program ends, after the notice that gives the display back if it was
     // switched.

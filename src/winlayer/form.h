@@ -73,6 +73,7 @@ public:
     static quint64 lastStackOrder();
     // A screen covers the whole host area, opaque.
     bool fillsHost() const { return windowStyle.type == WindowStyle::Screen; }
+    bool isDialog() const { return windowStyle.type == WindowStyle::Dialog; }
     // The window this one belongs to: shown, it stays above that window, goes
     // with it when it is minimised, and has no entry of its own in the task
     // list.
@@ -189,12 +190,15 @@ public:
 
     // Keyboard and screen reader.  Whether a click or a pointer move over the
     // control does anything; Escape presses the first of the escape controls
-    // that can be clicked, Enter on an option, a check box or nothing the default button.
+    // that can be clicked, or closes a window that Escape closes as its close
+    // box does; Enter on an option, a check box or nothing the default button.
     bool handlesClick(const QString &name) const { return clicks.contains(name); }
     bool handlesPointer(const QString &name) const { return moves.contains(name); }
     const QStringList &escapeControls() const { return escapes; }
+    bool escapeCloses() const { return closeOnEscape; }
     const QString &defaultButton() const { return enterButton; }
-    // The control a window reached from the keyboard starts on; none: the first.
+    // The control a window reached from the keyboard starts on, whatever had
+    // the focus before; none: the one that had it, or the first.
     virtual QString keyboardStart() const { return {}; }
     virtual Spoken spoken(const Control &) const { return {}; }
     virtual QString spokenTitle() const { return windowStyle.caption; }
@@ -228,6 +232,7 @@ protected:
     void onFormMouseMove(Handler h) { formMove = std::move(h); }
     void onFormClick(Handler h) { formClick = std::move(h); }
     void onEscape(const QStringList &controls) { escapes = controls; }
+    void onEscapeClose() { closeOnEscape = true; }
     void onEnter(const QString &button) { enterButton = button; }
 
     WindowStyle windowStyle;
@@ -256,6 +261,7 @@ private:
     QHash<QString, Handler> clicks, moves, downs, ups, ticks;
     Handler formMove, formClick;
     QStringList escapes;
+    bool closeOnEscape = false;
     QString enterButton;
     QList<Stroke> strokes;
     int drawWidth = 1;

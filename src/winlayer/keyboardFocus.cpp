@@ -109,10 +109,30 @@ bool standsForItsFrame(const Control &option) {
     return first == &option;
 }
 
+bool lockedToggle(const Control &c) {
+    return !c.enabled() && c.form().spoken(c).toggle();
+}
+
 // The control the pointer finds at the middle of a place (twips).
 Control *controlAt(Form &form, const QRectF &place) {
     auto *surface = dynamic_cast<FormSurface *>(form.window());
     return surface ? surface->hit(form.toPixels().map(place.center())) : nullptr;
+}
+
+bool arrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// A dialog the window owns, shown over it: a window restored with its dialog
+// hands the keyboard on to it, where the keys belong.
+FormSurface *shownDialogOf(const Form &f) {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *s = dynamic_cast<FormSurface *>(w);
+        const Form *d = s && s->isVisible() ? s->shownForm() : nullptr;
+        if (d && d != &f && d->isDialog() && d->owner() == &f)
+            return s;
+    }
+    return nullptr;
 }
 
 // Where an arrow goes in a table: (column, row) steps.
@@ -161,9 +181,11 @@ bool KeyboardFocus::reachable(const Control &c) {
     case Kind::Image:
     case Kind::PictureBox:
         // What a screen reader cannot see is no stop: labels that a window
-        // reads as the cells of its table, say.
+        // reads as the cells of its table, say.  A check box that a run or a
+        // stage locks is still read, read only.
         return (f.handlesPointer(c.name()) ||
-                (c.props().hand && c.clickable() && f.handlesClick(c.name()))) &&
+                (c.props().hand && (c.clickable() || lockedToggle(c)) &&
+                 f.handlesClick(c.name()))) &&
                f.spoken(c).exposed();
     default:
         return false;
@@ -196,10 +218,12 @@ bool KeyboardFocus::move(bool forward) {
     if (!f)
         return false;
     Control *now = focused();
-    // Qt moves the focus on from a widget being disabled: the window holds it.
-    if (now && now->widget() && now->widget()->hasFocus() && !now->enabled()) {
+    // Qt moves the focus on from a widget being disabled, and not from a key:
+    // the widget keeps it, so that a screen reader stays on it, and the window
+    // takes the keys it passes on.
+    const bool fromKey = std::exchange(moveKeyPressed, false);
+    if (!fromKey && now && now->widget() && now->widget()->hasFocus() && !now->enabled()) {
         current = now->name();
-        surface.setFocus(Qt::OtherFocusReason);
         placeRing();
         return true;
     }
@@ -217,7 +241,8 @@ bool KeyboardFocus::move(bool forward) {
     for (qsizetype tried = 0; tried < n; ++tried) {
         i = forward ? (i + 1) % n : (i <= 0 ? n - 1 : i - 1);
         if (Control *c = all.at(i); !c) {
-            focusCell(inCell.value_or(QPoint()));
+            // Into the table on its marked row, if it has one.
+            focusCell(inCell.value_or(QPoint(0, std::max(0, f->spokenGrid().marked))));
             return true;
         } else if (reachable(*c)) {
             focusOn(*c);
@@ -295,22 +320,27 @@ void KeyboardFocus::announce(Control &c) {
 void KeyboardFocus::keptFocusBack(QWidget *w) {
     Form *f = live();
     Control *c = f ? f->find(current) : nullptr;
-    if (c && c->widget() == w && w->isEnabled() && w->isVisible() &&
+    if (c && c->widget() == w && w->isEnabled() && w->isVisible() && !w->hasFocus() &&
         surface.focusWidget() == &surface)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-// The keyboard comes to the window: shown anew from the keyboard with nothing
-// focused, the first control (or the one the window names) gets the focus; the
-// control that has it is said again.
+// The keyboard comes to the window, or to the dialog shown over it: shown anew
+// from the keyboard, the control the window names gets the focus, or with
+// nothing focused the first control; the control that has it is said again.
 void KeyboardFocus::windowActivated() {
     Form *f = live();
     if (!f)
         return;
+    if (FormSurface *dialog = shownDialogOf(*f)) {
+        dialog->activate();
+        return;
+    }
     Control *now = focused();
     const bool reached = std::exchange(shownAnew, false);
-    if (reached && keyboardInUse && (!now || !reachable(*now))) {
-        if (Control *start = f->find(f->keyboardStart()); start && reachable(*start))
+    Control *start = f->find(f->keyboardStart());
+    if (reached && keyboardInUse && (!now || !reachable(*now) || (start && start != now))) {
+        if (start && reachable(*start))
             focusOn(*start);
         else
             move(true);
@@ -382,6 +412,8 @@ bool KeyboardFocus::keyPress(QKeyEvent *e) {
         return false;
     switch (e->key()) {
     case Qt::Key_Escape:
+        if (f->escapeCloses())
+            f->closedFromOutside();
         for (const QString &back : f->escapeControls())
             if (f->click(back))
                 break;
@@ -521,13 +553,16 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
         placeRing();
         return false;
     }
+    if (type == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        moveKeyPressed = k == Qt::Key_Tab || k == Qt::Key_Backtab || arrowKey(k);
+    }
     // The arrows on an option are the window's, not the option's own.
     if (type == QEvent::KeyPress && w != &surface) {
         auto *key = static_cast<QKeyEvent *>(e);
         Control *c = focused();
         const int k = key->key();
-        if (c && c->kind() == Kind::Option && !key->modifiers() &&
-            (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down)) {
+        if (c && c->kind() == Kind::Option && !key->modifiers() && arrowKey(k)) {
             keyboardInUse = true;
             return keyPress(key);
         }

@@ -10,8 +10,8 @@
 // control that the hovering brought out at that spot.
 //
 // The focus is never lost: a control disabled while it has the focus keeps it
-// (the window holds the keyboard for it) and has it again, announced, once it
-// is enabled; a window reached from the keyboard starts on its first control
+// (the window takes the keys it passes on) and is said again once it is
+// enabled with a new name; a window reached from the keyboard starts on its first control
 // (or the one it names); a window the keyboard comes back to announces the
 // control that has the focus.  In a frame of options the arrows choose the
 // option, and the focus goes with the choice.
@@ -85,6 +85,7 @@ private:
     bool inTable = false; // the table has the focus, on that cell
     QPoint cell;
     QPointer<Control> watched;
-    bool shownAnew = false; // shown and not yet activated since
+    bool shownAnew = false;      // shown and not yet activated since
+    bool moveKeyPressed = false; // a Tab or an arrow, on its way to the window
     QWidget *ring;
 };

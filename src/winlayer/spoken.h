@@ -35,4 +35,11 @@ struct SpokenGrid {
         const QString value = r.value(column);
         return value.isEmpty() ? columns.value(column) : columns.value(column) + ' ' + value;
     }
+    // A row says its cells in turn: "C in 0, A 1, B 1, C out 1, S 0".
+    QString row(int r) const {
+        QStringList cells;
+        for (int column = 0; column < columns.size(); ++column)
+            cells << cell(r, column);
+        return cells.join(QLatin1String(", "));
+    }
 };

@@ -64,6 +64,7 @@ public:
         s.checked = said.checked();
         s.invisible = !control->visible() || !f.isVisible();
         s.disabled = !control->enabled();
+        s.readOnly = said.toggle() && !control->enabled(); // a locked input
         s.focusable = KeyboardFocus::reachable(*control);
         const auto *surface = dynamic_cast<const FormSurface *>(f.window());
         // Only the active window's focus is the focus.

@@ -126,7 +126,14 @@ public:
         return t == QAccessible::Name ? gridOf(view).name : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return windowRect(view); }
+    // Around its cells, where the window places them.
+    QRect rect() const override {
+        QRect all;
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                all |= cellAt(row, column)->rect();
+        return all.isEmpty() ? windowRect(view) : all;
+    }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override { return gridState(view); }
     void *interface_cast(QAccessible::InterfaceType t) override {

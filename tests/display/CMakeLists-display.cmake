@@ -67,6 +67,11 @@ set_tests_properties(e2e_display_roundtrip e2e_display_endings e2e_display_virtu
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 set_tests_properties(e2e_window_manager PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS e2e)
+# The keyboard alone under openbox, no screen reader: after a run cleared with
+# Space the n-bit screen keeps the keyboard, and Escape brings the menu.
+add_test(NAME e2e_keyboard_clear COMMAND bash ${e2e_dir}/keyboard-clear.sh $<TARGET_FILE:ozmaila>)
+set_tests_properties(e2e_keyboard_clear PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180 LABELS e2e)
 # A width chosen while the n-bit screen of another width is up, under openbox.
 add_test(NAME e2e_width_choice COMMAND bash ${e2e_dir}/width-choice.sh $<TARGET_FILE:ozmaila>)
 set_tests_properties(e2e_width_choice PROPERTIES

@@ -4,10 +4,12 @@
 # own and a speech server that only records, and what it would say is read
 # from its debug file ("SPEECH OUTPUT" lines).  In Basque and in Spanish, from
 # the keyboard alone: the notice's message as it shows, the cover's flags, an
-# input toggled, the run button's new names as a run starts, pauses, goes on
-# and ends, a one-bit run's result, an exercise's outcome and score, an n-bit
-# run's sum with OVERFLOW, the timing
-# chart read cell by cell and put away, the restore notice at the end.
+# input toggled with the truth table's marked row, the run button's new names
+# as a run starts, pauses, goes on and ends, a one-bit run's result, an
+# exercise's outcome and score, an n-bit run's sum with OVERFLOW, the timing
+# chart read cell by cell and put away, the clear followed by Tab and Escape,
+# the step-mode toggle, each stage heard as it starts with the carry it
+# received, a stage opened with its inputs, the restore notice at the end.
 #
 #   orca.sh PROGRAM
 set -uo pipefail
@@ -92,20 +94,26 @@ expect_said "Screen reader on."
 # language FLAG: one visit in the language of that flag, with its words.
 language() {
     local flag=$1 one_bit n_bit input add stop go_on clear result bit chooser chart exit steps \
-        chart_window time exercise check outcome score
+        chart_window time row home stage0 sum0 stage1 block1 exercise check outcome score
     if [ "$flag" = Euskara ]; then
         one_bit="bit bateko ozmaila" n_bit="n biteko ozmaila" input="A sarrera" add=Batu
         stop=Gelditu go_on=Segi clear=Garbitu
         result="S batura: 1, Irteerako eramana: 0" bit=bit chooser="2 bitetakoa"
         chart="Emaitzak, denbora-diagrama" exit=Irten steps=PAUSOKA \
-            chart_window=Denbora-diagrama time=Denbora
+            chart_window=Denbora-diagrama time=Denbora \
+            row="2. errenkada: C in 0, A 1, B 0, C out 0, S 1" home=Hasiera \
+            stage0="Etapa 0: A 1, B 1, sarrerako eramana 0" sum0="Etapa 0, batura 0, eramana 1" \
+            stage1="Etapa 1: A 0, B 0, sarrerako eramana 1" block1="Etapa 1, batura 1"
         exercise=Ariketa check=Egiaztatu outcome="2 zifratik" score="Zuzen: "
     else
         one_bit="sumador de un bit" n_bit="sumador de n bits" input="Entrada A" add=Sumar
         stop=Parar go_on=Seguir clear=Limpiar
         result="Suma S: 1, Acarreo de salida: 0" bit=bit chooser="de 2 bits"
         chart="Resultados, cronograma" exit=Salir steps="A PASOS" \
-            chart_window=Cronograma time=Tiempo
+            chart_window=Cronograma time=Tiempo \
+            row="Fila 2: C in 0, A 1, B 0, C out 0, S 1" home=Inicio \
+            stage0="Etapa 0: A 1, B 1, acarreo de entrada 0" sum0="Etapa 0, suma 0, acarreo 1" \
+            stage1="Etapa 1: A 0, B 0, acarreo de entrada 1" block1="Etapa 1, suma 1"
         exercise=Ejercicio check=Comprobar outcome="de 2 cifras correctas" score="Correctas: "
     fi
     # The notice, read as a dialog with its message, once; Enter switches.
@@ -125,6 +133,7 @@ language() {
     key_said "check box not checked" space
     tab_to "$input check box"
     key_said "checked" space
+    expect_said "$row"
     # The run button says what it does next as it changes, focused.
     tab_to "$add push button"
     key_said "$stop push button" space
@@ -166,6 +175,35 @@ language() {
     key_said "S0 0." Right
     key_said "S1 0." Right
     key_said "$chart push button" Escape
+
+    # The clear: the run button says its new name and keeps the keyboard, Tab
+    # goes on to the next control and Escape brings the menu back.
+    tab_to "$clear push button"
+    key_said "$add push button" space
+    key_said "$home push button" Tab
+    key_said "$n_bit push button" Escape
+
+    # Step by step at 2 bits, 1 + 1: the mode button says the new mode, each
+    # stage its inputs as it starts and its sum and carry as it ends, the carry
+    # heard going into the next stage.
+    key_said "$chooser" space
+    key_said "$steps push button" Return
+    key_said "NORMAL push button" space
+    for b in "A $bit 0" "B $bit 0"; do
+        tab_to "$b check box"
+        key_said "checked" space
+    done
+    tab_to "$go_on push button"
+    xdotool key space || fail "xdotool key space" # the start
+    key_said "$stage0" space
+    key_said "$sum0" space
+    key_said "$stage1" space
+    key_said "1 + 1 = 2" space
+
+    # A stage opened says which it is and its inputs; Escape returns.
+    tab_to "$block1"
+    key_said "$stage1" space
+    key_said "$block1" Escape
 
     # The exit, then the restore notice read as the first one was.
     tab_to "$exit push button"

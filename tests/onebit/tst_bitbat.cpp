@@ -40,7 +40,7 @@ void ticks(const Harness &h, int n) {
 
 // What the n-bit trainer does when it opens one of its stages here.
 void openAsStage(Harness &h, int a, int b, int c) {
-    h.program.bitbat().openAsStage(int16_t(a), int16_t(b), int16_t(c));
+    h.program.bitbat().openAsStage(0, int16_t(a), int16_t(b), int16_t(c));
 }
 
 // The state a student can see, for comparing two ways of getting somewhere.

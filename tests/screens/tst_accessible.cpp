@@ -257,6 +257,11 @@ void tst_accessible::controls() {
     // A toggle says its value as its state; nothing offers a value to change.
     QCOMPARE(c->state().checkable, !checked.isEmpty());
     QCOMPARE(c->state().checked, checked == "yes");
+    // A stage's inputs are locked: read and reached, not changed.
+    const bool locked = place.startsWith("drilldown") && role == QAccessible::CheckBox;
+    QCOMPARE(c->state().readOnly, locked);
+    if (locked)
+        QVERIFY(c->state().focusable);
     QVERIFY(!c->valueInterface());
     // Only what can be pressed offers an action.
     const bool pressable = role == QAccessible::Button || role == QAccessible::CheckBox ||
@@ -340,23 +345,29 @@ void tst_accessible::changesAnnounced_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("bit toggled") << "nbit"
                                  << "click lblA2"
-                                 << QStringList{"lblA2 StateChanged checked",
-                                                "lblHamartarA NameChanged",
-                                                "lblHamartarS NameChanged"};
+                                 << QStringList{
+                                        "lblA2 StateChanged checked", "lblHamartarA NameChanged",
+                                        "lblHamartarS NameChanged", "news ObjectShow: A: 2"};
     QTest::newRow("input toggled twice")
         << "onebit"
         << "click lblB0; click lblB0"
-        << QStringList{"lblB0 StateChanged checked", "lblB0 StateChanged unchecked"};
+        << QStringList{"lblB0 StateChanged checked", "lblB0 StateChanged unchecked",
+                       "news ObjectShow: 1. errenkada: C in 0, A 0, B 1, C out 0, S 1",
+                       "news ObjectShow: 0. errenkada: C in 0, A 0, B 0, C out 0, S 0"};
     QTest::newRow("gate output shown") << "onebit"
                                        << "run 6" << QStringList{"lblXOR ObjectShow"};
     QTest::newRow("one-bit result")
         << "onebit"
         << "click lblA0; run 14"
-        << QStringList{"cmdBatu NameChanged", "news ObjectShow: S batura: 1, Irteerako eramana: 0"};
+        << QStringList{"cmdBatu NameChanged",
+                       "news ObjectShow: 2. errenkada: C in 0, A 1, B 0, C out 0, S 1",
+                       "news ObjectShow: S batura: 1, Irteerako eramana: 0"};
     QTest::newRow("one-bit result, Spanish")
         << "onebit/es"
         << "click lblC0; click lblB0; run 14"
-        << QStringList{"news ObjectShow: Suma S: 0, Acarreo de salida: 1"};
+        << QStringList{"news ObjectShow: Fila 4: C in 1, A 0, B 0, C out 0, S 1",
+                       "news ObjectShow: Fila 5: C in 1, A 0, B 1, C out 1, S 0",
+                       "news ObjectShow: Suma S: 0, Acarreo de salida: 1"};
     QTest::newRow("run step") << "nbit"
                               << "run 2"
                               << QStringList{"lblDenb NameChanged", "lblBatura1 ObjectHide"};
@@ -366,21 +377,40 @@ void tst_accessible::changesAnnounced_data() {
     QTest::newRow("n-bit sum with overflow")
         << "nbit"
         << "click lblA1; click lblA2; click lblA3; click lblB1; run 7"
-        << QStringList{"news ObjectShow: 7 + 1 = 8, OVERFLOW"};
+        << QStringList{"news ObjectShow: A: 1", "news ObjectShow: A: 3", "news ObjectShow: A: 7",
+                       "news ObjectShow: B: 1", "news ObjectShow: 7 + 1 = 8, OVERFLOW"};
     QTest::newRow("n-bit steps")
         << "nbit/es"
         << "click lblA1; click cmdPausoka; click cmdBatu; click cmdBatu; click cmdBatu"
-        << QStringList{"news ObjectShow: Etapa 0, suma 1, acarreo 0"};
+        << QStringList{"news ObjectShow: A: 1",
+                       "news ObjectShow: Etapa 0: A 1, B 0, acarreo de entrada 0",
+                       "news ObjectShow: Etapa 0, suma 1, acarreo 0"};
     QTest::newRow("n-bit last step and sum")
         << "nbit"
         << "click lblA2; click lblB2; click cmdPausoka; click cmdBatu; click cmdBatu; "
            "click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu"
-        << QStringList{"news ObjectShow: Etapa 0, batura 0, eramana 0",
+        << QStringList{"news ObjectShow: A: 2", "news ObjectShow: B: 2",
+                       "news ObjectShow: Etapa 0: A 0, B 0, sarrerako eramana 0",
+                       "news ObjectShow: Etapa 0, batura 0, eramana 0",
+                       "news ObjectShow: Etapa 1: A 1, B 1, sarrerako eramana 0",
                        "news ObjectShow: Etapa 1, batura 0, eramana 1",
+                       // The carry goes into the next stage.
+                       "news ObjectShow: Etapa 2: A 0, B 0, sarrerako eramana 1",
                        "news ObjectShow: Etapa 2, batura 1, eramana 0. 2 + 2 = 4"};
     QTest::newRow("truth table's marked row moved")
         << "onebit"
-        << "click lblB0" << QStringList{"table SelectionWithin"};
+        << "click lblB0"
+        << QStringList{"table SelectionWithin",
+                       "news ObjectShow: 1. errenkada: C in 0, A 0, B 1, C out 0, S 1"};
+    QTest::newRow("stage opened") << "nbit"
+                                  << "click lblA1; click lblB1; run 7; click lblBatura2"
+                                  << QStringList{
+                                         "news ObjectShow: A: 1", "news ObjectShow: B: 1",
+                                         "news ObjectShow: 1 + 1 = 2",
+                                         "news ObjectShow: Etapa 1: A 0, B 0, sarrerako eramana 1"};
+    QTest::newRow("mode toggled") << "nbit/es"
+                                  << "activate; tab cmdPausoka; key Space"
+                                  << QStringList{"cmdPausoka Focus: NORMAL"};
     QTest::newRow("chart row added")
         << "nbit"
         << "click lblBat; run 5" << QStringList{"table TableModelChanged"};
@@ -478,11 +508,11 @@ void tst_accessible::tables_data() {
     QTest::newRow("truth table") << "onebit"
                                  << ""
                                  << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(3, 3)
-                                 << "C out 1" << 0 << false;
+                                 << "C out 1" << 0 << true;
     QTest::newRow("truth table, row of a run")
         << "onebit/es"
         << "click lblA0; click lblC0; run 14"
-        << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(4, 6) << "S 0" << 6 << false;
+        << "frmBitbat" << 8 << "C in|A|B|C out|S" << QPoint(4, 6) << "S 0" << 6 << true;
 }
 
 void tst_accessible::tables() {
@@ -524,6 +554,14 @@ void tst_accessible::tables() {
     const QRect whole = QAccessible::queryAccessibleInterface(h.form(window).window())->rect();
     QVERIFY(whole.contains(c->rect()));
     QCOMPARE(c->rect() != whole, keyboard);
+    // Its neighbours in the row and the column stand apart from it, and the
+    // table around them.
+    for (const QPoint &next : {QPoint(1, 0), QPoint(0, 1)})
+        if (QAccessibleInterface *n =
+                grid->cellAt((cell.y() + next.y()) % rows, (cell.x() + next.x()) % columns.size());
+            keyboard && n != c)
+            QVERIFY2(!n->rect().intersects(c->rect()), qPrintable(n->text(QAccessible::Name)));
+    QVERIFY(table->rect().contains(c->rect()));
     QVERIFY(!grid->cellAt(rows, 0));
 
     QCOMPARE(grid->selectedRows(), marked < 0 ? QList<int>{} : QList<int>{marked});
@@ -548,6 +586,11 @@ void tst_accessible::runButtonRenamed_data() {
         << "click cmdPausoka; click cmdBatu; click cmdBatu; click cmdBatu; click cmdBatu; "
            "click cmdBatu; click cmdBatu; click cmdBatu"
         << QStringList{"cmdBatu Focus: Seguir", "cmdBatu Focus: Limpiar"};
+    // Disabled through a normal run, the button keeps the focus: nothing else
+    // gets it, and its name at the end is said.
+    QTest::newRow("n-bit normal run") << "nbit"
+                                      << "tab cmdBatu"
+                                      << "run 7" << QStringList{"cmdBatu Focus: Garbitu"};
     QTest::newRow("not focused") << "onebit"
                                  << "tab lblA0"
                                  << "run 0; click cmdBatu" << QStringList{};

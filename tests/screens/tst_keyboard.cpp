@@ -71,6 +71,8 @@ private slots:
     void focusNeverLost();
     void chartCells_data();
     void chartCells();
+    void truthTableCells_data();
+    void truthTableCells();
 };
 
 void tst_keyboard::tabOrder_data() {
@@ -81,16 +83,19 @@ void tst_keyboard::tabOrder_data() {
     QTest::newRow("notice") << "notice" << QStringList{"cmdOnartu1", "cmdMantendu", "chkEzGaldetu"};
     QTest::newRow("menu") << "menu" << QStringList{"cmdBitbat1", "cmdNBit1"} + icons;
     QTest::newRow("chooser") << "chooser" << QStringList{"Option1", "cmdOnartu"};
+    // The truth table is the stop after the controls, on its marked row.
     QTest::newRow("one-bit") << "onebit"
                              << QStringList{"cmdAriketa", "lblB0", "lblA0", "lblC0", "cmdBatu"} +
-                                    icons;
+                                    icons + QStringList{"cell 0 0"};
     // The predictions stand beside the outputs they predict.
     QTest::newRow("one-bit exercise")
         << "exercise-onebit"
         << QStringList{"cmdAriketa", "lblB0",   "lblA0",   "lblIragCout",
                        "lblC0",      "cmdBatu", "lblIragS"} +
-               icons;
-    QTest::newRow("drill-down") << "drilldown" << QStringList{"cmdBatu", "imgAurr2"};
+               icons + QStringList{"cell 0 0"};
+    // A stage's inputs are locked, and read.
+    QTest::newRow("drill-down") << "drilldown" << QStringList{"lblB0",   "lblA0",    "lblC0",
+                                                              "cmdBatu", "imgAurr2", "cell 0 0"};
     // Upper row right to left is blocks 3, 2, 1; the result row's header is
     // right of the icons.
     QTest::newRow("n-bit, 3 bits")
@@ -234,14 +239,16 @@ void tst_keyboard::keysRefusedDuringRun_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("reachable");
     QTest::newRow("one-bit") << "onebit"
-                             << "lblA0" << QStringList{"cmdBatu"};
+                             << "lblA0"
+                             << QStringList{"lblC0", "cmdBatu", "cell 0 0", "lblB0", "lblA0"};
     QTest::newRow("n-bit") << "nbit"
-                           << "lblA1" << QStringList{"lblBat"};
+                           << "lblA1" << QStringList{"lblBat", "lblB3", "lblA3", "lblB2",
+                                                     "lblA2",  "lblB1", "lblA1"};
 }
 
-// During a run only what a click may use is reached, and a key on an input
-// that had the focus before the run, Escape and a press from assistive
-// technology all change nothing.
+// During a run only what a click may use is reached, and the locked inputs,
+// read only: a key on an input that had the focus before the run, Escape and
+// a press from assistive technology all change nothing.
 void tst_keyboard::keysRefusedDuringRun() {
     QFETCH(QString, place);
     QFETCH(QString, input);
@@ -256,7 +263,7 @@ void tst_keyboard::keysRefusedDuringRun() {
     QVERIFY(!KeyboardFocus::press(f, input));
     QCOMPARE(seen(h), during);
     QStringList reached;
-    for (int i = 0; i < 3; ++i) {
+    for (qsizetype i = 0; i < reachable.size(); ++i) {
         key(f, Qt::Key_Tab);
         if (!reached.contains(focusedName(f)))
             reached << focusedName(f);
@@ -279,8 +286,8 @@ void tst_keyboard::escape_data() {
                                             << "frmPortada";
     QTest::newRow("notice keeps the resolution") << "notice"
                                                  << "frmPortada";
-    QTest::newRow("chooser stays") << "chooser"
-                                   << "frmAukera frmZenbat";
+    QTest::newRow("chooser closes as its close box does") << "chooser"
+                                                          << "frmAukera";
 }
 
 void tst_keyboard::escape() {
@@ -404,10 +411,10 @@ void tst_keyboard::focusRing() {
 }
 
 // Steps from the keyboard ("tab NAME", "key Space", "tick N" of the active
-// window's timer, "wait" for a window to be active), then the active window and
-// the control that has the focus there, ringed; only that control is focused
-// for a screen reader (none while the run button is disabled: the window holds
-// the keyboard for it).
+// window's timer, "activate" a window as a window manager does, "wait" for a
+// window to be active), then the active window and
+// the control that has the focus there, ringed; only that control is focused,
+// for a screen reader too (the run button keeps it while a run disables it).
 void tst_keyboard::focusNeverLost_data() {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("steps");
@@ -418,9 +425,19 @@ void tst_keyboard::focusNeverLost_data() {
     QTest::newRow("n-bit run ended") << "nbit"
                                      << "tab cmdBatu; key Space; tick 7"
                                      << "frmNbit cmdBatu";
+    QTest::newRow("n-bit run cleared") << "nbit"
+                                       << "tab cmdBatu; key Space; tick 7; key Space"
+                                       << "frmNbit cmdBatu";
+    QTest::newRow("n-bit run cleared, Escape")
+        << "nbit"
+        << "tab cmdBatu; key Space; tick 7; key Space; key Escape"
+        << "frmAukera cmdBitbat1";
     QTest::newRow("one-bit run paused") << "onebit"
                                         << "tab cmdBatu; key Space; tick 2; key Space"
                                         << "frmBitbat cmdBatu";
+    QTest::newRow("cover after Enter on the notice") << "notice"
+                                                     << "key Return"
+                                                     << "frmPortada imgSIkur";
     QTest::newRow("menu reached from the cover") << "cover"
                                                  << "tab imgSIkur; key Space"
                                                  << "frmAukera cmdBitbat1";
@@ -430,6 +447,18 @@ void tst_keyboard::focusNeverLost_data() {
     QTest::newRow("Escape to the cover, Basque") << "menu/eu"
                                                  << "key Tab; key Escape"
                                                  << "frmPortada imgSIkur";
+    QTest::newRow("chooser closed") << "menu"
+                                    << "tab cmdNBit1; key Space; wait frmZenbat; key Escape"
+                                    << "frmAukera cmdNBit1";
+    QTest::newRow("chooser opened again")
+        << "menu"
+        << "tab cmdNBit1; key Space; wait frmZenbat; tab cmdOnartu; key Escape; key Space; "
+           "wait frmZenbat"
+        << "frmZenbat Option1";
+    QTest::newRow("menu given the keyboard with the chooser open")
+        << "menu"
+        << "tab cmdNBit1; key Space; wait frmZenbat; activate frmAukera; wait frmZenbat"
+        << "frmZenbat Option1";
     QTest::newRow("chart put away") << "nbit"
                                     << "tab lblBat; key Space; wait frmBalioak; key Escape"
                                     << "frmNbit lblBat";
@@ -442,7 +471,7 @@ void tst_keyboard::focusNeverLost() {
     QFETCH(QString, place);
     QFETCH(QString, steps);
     QFETCH(QString, focus);
-    Harness h;
+    Harness h(screenFor(place));
     Form *f = &reach(h, place);
     QVERIFY(activate(*f));
     const auto active = [&]() -> Form * {
@@ -458,6 +487,8 @@ void tst_keyboard::focusNeverLost() {
         } else if (what == "tick") {
             for (int i = 0; i < arg.toInt(); ++i)
                 f->ctl("Timer1").tick();
+        } else if (what == "activate") {
+            QVERIFY(activate(h.form(arg)));
         } else if (what == "wait") {
             QTRY_COMPARE(active() ? active()->name() : QString(), arg);
         } else {
@@ -472,7 +503,7 @@ void tst_keyboard::focusNeverLost() {
     QTRY_COMPARE(focusedName(*f), control);
     const Control &c = f->ctl(control);
     if (c.widget())
-        QCOMPARE(c.widget()->hasFocus(), c.enabled());
+        QVERIFY(c.widget()->hasFocus());
     QVERIFY(!dynamic_cast<FormSurface *>(f->window())->keyboard().ringRect().isEmpty());
     // One control focused in all the program's windows.
     QStringList focused;
@@ -484,7 +515,7 @@ void tst_keyboard::focusNeverLost() {
                 if (i && i->state().focused)
                     focused << w->name() + ' ' + each->name();
             }
-    QCOMPARE(focused, c.enabled() ? QStringList{focus} : QStringList());
+    QCOMPARE(focused, QStringList{focus});
 }
 
 void tst_keyboard::chartCells_data() {
@@ -531,6 +562,44 @@ void tst_keyboard::chartCells() {
     key(chart, Qt::Key_Escape);
     QVERIFY(!chart.isVisible());
     QTRY_COMPARE(focusedName(h.form("frmNbit")), QStringLiteral("lblBat"));
+}
+
+void tst_keyboard::truthTableCells_data() {
+    QTest::addColumn<QString>("inputs"); // clicked before the keyboard goes in
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("cell");
+    const int down = Qt::Key_Down, right = Qt::Key_Right;
+    QTest::newRow("no input set") << "" << QList<int>{} << "cell 0 0";
+    QTest::newRow("A and B set") << "lblA0 lblB0" << QList<int>{} << "cell 3 0";
+    QTest::newRow("carry-in set, arrows")
+        << "lblC0" << QList<int>{down, right, right} << "cell 5 2";
+    QTest::newRow("last row's edge")
+        << "lblC0 lblA0 lblB0" << QList<int>{down, right, right, right, right, right} << "cell 7 4";
+}
+
+// Tab after the last control goes into the truth table on its marked row; the
+// arrows go from cell to cell and the ring stands around the focused cell, in
+// its row, clear of the rows above and below.
+void tst_keyboard::truthTableCells() {
+    QFETCH(QString, inputs);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, cell);
+    Harness h;
+    Form &f = reach(h, "onebit");
+    for (const QString &input : inputs.split(' ', Qt::SkipEmptyParts))
+        QVERIFY(f.click(input));
+    QVERIFY(tabTo(f, "imgBukatu"));
+    key(f, Qt::Key_Tab);
+    for (int k : keys)
+        key(f, Qt::Key(k));
+    QCOMPARE(focusedName(f), cell);
+    const int row = cell.section(' ', 1, 1).toInt(), column = cell.section(' ', 2, 2).toInt();
+    const QRect ring = dynamic_cast<FormSurface *>(f.window())->keyboard().ringRect();
+    QVERIFY(QRectF(ring).contains(f.toPixels().mapRect(f.spokenCellPlace(row, column))));
+    for (int next : {row - 1, row + 1})
+        if (next >= 0 && next < 8)
+            QVERIFY(!ring.contains(
+                f.toPixels().map(f.spokenCellPlace(next, column).center()).toPoint()));
 }
 
 QTEST_MAIN(tst_keyboard)

@@ -1,6 +1,6 @@
 // The focus ring as a keyboard user sees it: on a flag, an operand bit, a block,
-// a push button, an input, an option, an icon, the notice's button and the
-// predictions of an exercise.
+// a push button, an input, a cell of the truth table, an option, an icon, the
+// notice's button and the predictions of an exercise.
 
 #include "scenes.h"
 
@@ -28,6 +28,15 @@ const bool registered = [] {
     scenes().append({"keyboard-notice-button",
                      [](Harness &h) { tabTo(reach(h, "notice"), "cmdMantendu"); },
                      screenFor("notice")});
+    // The truth table's marked row, 0 + 1 + 1, from the keyboard.
+    scenes().append({"keyboard-onebit-cell",
+                     [](Harness &h) {
+                         Form &f = reach(h, "onebit");
+                         f.click("lblA0");
+                         f.click("lblB0");
+                         tabTo(f, "cell 3 0");
+                     },
+                     QSize()});
     // The chart opened from the keyboard, its first cell focused.
     scenes().append(
         {"keyboard-chart-cell", [](Harness &h) { chartFromKeyboard(h, "nbit2"); }, QSize()});
