@@ -50,9 +50,10 @@ keys Return # 2 bits
 nbit=$(wait_window Form1 1024x768) || exit 1
 wait_until 10 active_is "$nbit" || fail "the n-bit screen is not the active window"
 
-# From the mode button, its first control, past four bits and two blocks to "+".
+# From the step-mode button, its first control, past four bits, the exercise
+# button and two blocks to "+".
 wait_until 20 still || fail "the n-bit screen did not settle"
-keys Tab Tab Tab Tab Tab Tab Tab
+keys Tab Tab Tab Tab Tab Tab Tab Tab
 take ready
 keys space
 wait_change ready "the run"
