@@ -11,10 +11,13 @@
 //
 // The focus is never lost: a control disabled while it has the focus keeps it
 // (the window takes the keys it passes on) and is said again once it is
-// enabled with a new name; a window reached from the keyboard starts on its first control
-// (or the one it names); a window the keyboard comes back to announces the
-// control that has the focus.  In a frame of options the arrows choose the
-// option, and the focus goes with the choice.
+// enabled with a new name; a window reached from the keyboard starts on its
+// first control (or the one it names); a window shown with nothing focused
+// before any key starts on the one it names, with no ring and no hovering, so
+// that a screen reader hears it and the first key goes on from it; a window
+// the keyboard comes back to announces the control that has the focus.  In a
+// frame of options the arrows choose the option, and the focus goes with the
+// choice.
 //
 // A window whose table lets the keyboard in (Form::spokenCellPlace) has it as
 // one more stop, after its controls: there the focus stands on a cell, the
