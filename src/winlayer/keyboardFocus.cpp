@@ -372,6 +372,18 @@ void KeyboardFocus::windowActivated() {
         QMetaObject::invokeMethod(this, &KeyboardFocus::announceCell, Qt::QueuedConnection);
 }
 
+// Qt tells a screen reader of the activation only once the window has had
+// its event, where the focus is already given: told first, the screen reader
+// says the window's name before the control that has the focus.
+void KeyboardFocus::tellActivated() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State active;
+    active.active = true;
+    QAccessibleStateChangeEvent e(&surface, active);
+    QAccessible::updateAccessibility(&e);
+}
+
 // The arrows in a frame of options choose the one before or after, in reading
 // order, and the focus goes with the choice.
 bool KeyboardFocus::chooseOption(Control &option, bool forward) {
@@ -548,8 +560,10 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
     if (type == QEvent::WindowActivate || type == QEvent::Hide) {
         if (w == &surface && type == QEvent::Hide)
             passKeyboardOn();
-        if (w == &surface && type == QEvent::WindowActivate)
+        if (w == &surface && type == QEvent::WindowActivate) {
+            tellActivated();
             windowActivated();
+        }
         return false;
     }
     if (type == QEvent::EnabledChange) {

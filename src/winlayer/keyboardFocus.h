@@ -17,7 +17,9 @@
 // that a screen reader hears it and the first key goes on from it; a window
 // the keyboard comes back to announces the control that has the focus.  In a
 // frame of options the arrows choose the option, and the focus goes with the
-// choice.
+// choice.  A window that appears is told active to a screen reader before
+// the control that has the focus in it, which then says the window's name
+// first.
 //
 // A window whose table lets the keyboard in (Form::spokenCellPlace) has it as
 // one more stop, after its controls: there the focus stands on a cell, the
@@ -79,6 +81,7 @@ private:
     void passKeyboardOn();
     void keptFocusBack(QWidget *w);
     void windowActivated();
+    void tellActivated();
     bool chooseOption(Control &option, bool forward);
     void announce(Control &c);
 
