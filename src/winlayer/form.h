@@ -198,7 +198,8 @@ public:
     bool escapeCloses() const { return closeOnEscape; }
     const QString &defaultButton() const { return enterButton; }
     // The control a window reached from the keyboard starts on, whatever had
-    // the focus before; none: the one that had it, or the first.
+    // the focus before; none: the one that had it, or the first.  A window
+    // shown with nothing focused starts on it even before any key.
     virtual QString keyboardStart() const { return {}; }
     virtual Spoken spoken(const Control &) const { return {}; }
     virtual QString spokenTitle() const { return windowStyle.caption; }

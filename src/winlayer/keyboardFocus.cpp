@@ -254,18 +254,22 @@ bool KeyboardFocus::move(bool forward) {
 
 void KeyboardFocus::focusOn(Control &c) {
     Form &f = *live();
-    // The pointer leaves where it was and comes over the control.
-    f.pointerMoved(QString());
-    if (f.handlesPointer(c.name()))
-        f.pointerMoved(c.name());
+    // The pointer leaves where it was and comes over the control; while the
+    // mouse is in use the window keeps the look the mouse gave it.
+    if (keyboardInUse) {
+        f.pointerMoved(QString());
+        if (f.handlesPointer(c.name()))
+            f.pointerMoved(c.name());
+    }
     Control *target = c.visible() ? &c : controlAt(f, placeOf(c));
     if (!target)
         return;
     inTable = false;
+    const Qt::FocusReason reason = keyboardInUse ? Qt::TabFocusReason : Qt::OtherFocusReason;
     if (QWidget *w = target->widget())
-        w->setFocus(Qt::TabFocusReason);
+        w->setFocus(reason);
     else
-        surface.setFocus(Qt::TabFocusReason);
+        surface.setFocus(reason);
     current = target->name();
     follow(target);
     if (!target->widget())
@@ -327,7 +331,10 @@ void KeyboardFocus::keptFocusBack(QWidget *w) {
 
 // The keyboard comes to the window, or to the dialog shown over it: shown anew
 // from the keyboard, the control the window names gets the focus, or with
-// nothing focused the first control; the control that has it is said again.
+// nothing focused the first control; shown with nothing focused while the
+// mouse is in use (at the program's start, say), the control it names, with no
+// ring, so that a screen reader hears it and the first key goes on from it;
+// the control that has it is said again.
 void KeyboardFocus::windowActivated() {
     Form *f = live();
     if (!f)
@@ -339,11 +346,16 @@ void KeyboardFocus::windowActivated() {
     Control *now = focused();
     const bool reached = std::exchange(shownAnew, false);
     Control *start = f->find(f->keyboardStart());
-    if (reached && keyboardInUse && (!now || !reachable(*now) || (start && start != now))) {
+    const bool lost = !now || !reachable(*now);
+    if (reached && keyboardInUse && (lost || (start && start != now))) {
         if (start && reachable(*start))
             focusOn(*start);
         else
             move(true);
+        return;
+    }
+    if (reached && lost && start && reachable(*start)) {
+        focusOn(*start);
         return;
     }
     // Said after the window's own activation, which a screen reader hears as a
@@ -358,6 +370,18 @@ void KeyboardFocus::windowActivated() {
             Qt::QueuedConnection);
     else if (focusedCell())
         QMetaObject::invokeMethod(this, &KeyboardFocus::announceCell, Qt::QueuedConnection);
+}
+
+// Qt tells a screen reader of the activation only once the window has had
+// its event, where the focus is already given: told first, the screen reader
+// says the window's name before the control that has the focus.
+void KeyboardFocus::tellActivated() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State active;
+    active.active = true;
+    QAccessibleStateChangeEvent e(&surface, active);
+    QAccessible::updateAccessibility(&e);
 }
 
 // The arrows in a frame of options choose the one before or after, in reading
@@ -536,8 +560,10 @@ bool KeyboardFocus::eventFilter(QObject *watchedObject, QEvent *e) {
     if (type == QEvent::WindowActivate || type == QEvent::Hide) {
         if (w == &surface && type == QEvent::Hide)
             passKeyboardOn();
-        if (w == &surface && type == QEvent::WindowActivate)
+        if (w == &surface && type == QEvent::WindowActivate) {
+            tellActivated();
             windowActivated();
+        }
         return false;
     }
     if (type == QEvent::EnabledChange) {

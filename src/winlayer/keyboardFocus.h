@@ -11,10 +11,15 @@
 //
 // The focus is never lost: a control disabled while it has the focus keeps it
 // (the window takes the keys it passes on) and is said again once it is
-// enabled with a new name; a window reached from the keyboard starts on its first control
-// (or the one it names); a window the keyboard comes back to announces the
-// control that has the focus.  In a frame of options the arrows choose the
-// option, and the focus goes with the choice.
+// enabled with a new name; a window reached from the keyboard starts on its
+// first control (or the one it names); a window shown with nothing focused
+// before any key starts on the one it names, with no ring and no hovering, so
+// that a screen reader hears it and the first key goes on from it; a window
+// the keyboard comes back to announces the control that has the focus.  In a
+// frame of options the arrows choose the option, and the focus goes with the
+// choice.  A window that appears is told active to a screen reader before
+// the control that has the focus in it, which then says the window's name
+// first.
 //
 // A window whose table lets the keyboard in (Form::spokenCellPlace) has it as
 // one more stop, after its controls: there the focus stands on a cell, the
@@ -76,6 +81,7 @@ private:
     void passKeyboardOn();
     void keptFocusBack(QWidget *w);
     void windowActivated();
+    void tellActivated();
     bool chooseOption(Control &option, bool forward);
     void announce(Control &c);
 

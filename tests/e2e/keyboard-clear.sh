@@ -42,7 +42,7 @@ start_program "$program"
 cover=$(wait_window Portada 1024x768) || exit 1
 wait_until 10 active_is "$cover" || fail "the cover is not the active window"
 
-keys Tab Return # Basque
+keys Return # Basque, the first flag, has the focus from the start
 menu=$(wait_window Aukera 1024x768) || exit 1
 keys Tab Return # the n-bit trainer: the chooser
 wait_window "" "$chooser_size" >/dev/null

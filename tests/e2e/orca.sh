@@ -3,7 +3,8 @@
 # accessibility bus, on a real X server, Orca runs with settings of the test's
 # own and a speech server that only records, and what it would say is read
 # from its debug file ("SPEECH OUTPUT" lines).  In Basque and in Spanish, from
-# the keyboard alone: the notice's message as it shows, the cover's flags, an
+# the keyboard alone: the notice's message as it shows, each screen's name as
+# it appears before the control that has the focus, the cover's flags, an
 # input toggled with the truth table's marked row, the run button's new names
 # as a run starts, pauses, goes on and ends, a one-bit run's result, an
 # exercise's outcome and score, an n-bit run's sum with OVERFLOW, the timing
@@ -79,6 +80,23 @@ tab_to() {
     fail "Tab never reached \"$1\""
 }
 said_something() { [ -n "$(said_since)" ]; }
+# said_in_order FIRST THEN: since the mark, FIRST said and THEN after it.
+said_in_order() {
+    said_since | tr '\n' '|' | awk -v first="$1" -v then="$2" '
+        { i = index($0, first); found = i && index(substr($0, i + length(first)), then) }
+        END { exit !found }'
+}
+# screen_said SCREEN TEXT KEY...: the keys pressed, then the screen that
+# appears says its name ("SCREEN frame") before the control that has the focus.
+screen_said() {
+    local screen="$1 frame" text=$2
+    shift 2
+    mark_speech
+    xdotool key "$@" || fail "xdotool key $*"
+    wait_until 20 said_in_order "$screen" "$text" ||
+        fail "Orca did not say \"$screen\" before \"$text\"; it said: $(said_since | tr '\n' '|')"
+    step "Orca said \"$screen\", then \"$text\""
+}
 # expect_said_once TEXT: said, and once only, by the time Orca says AFTER.
 expect_said_once() {
     expect_said "$2"
@@ -93,10 +111,11 @@ expect_said "Screen reader on."
 
 # language FLAG: one visit in the language of that flag, with its words.
 language() {
-    local flag=$1 one_bit n_bit input add stop go_on clear result bit chooser chart exit steps \
+    local flag=$1 menu one_bit n_bit input add stop go_on clear result bit chooser chart exit steps \
         chart_window time row home stage0 sum0 stage1 block1 exercise check outcome score
     if [ "$flag" = Euskara ]; then
-        one_bit="bit bateko ozmaila" n_bit="n biteko ozmaila" input="A sarrera" add=Batu
+        menu="RCA ozmailen simuladorea" one_bit="bit bateko ozmaila" n_bit="n biteko ozmaila"
+        input="A sarrera" add=Batu
         stop=Gelditu go_on=Segi clear=Garbitu
         result="S batura: 1, Irteerako eramana: 0" bit=bit chooser="2 bitetakoa"
         chart="Emaitzak, denbora-diagrama" exit=Irten steps=PAUSOKA \
@@ -106,7 +125,8 @@ language() {
             stage1="Etapa 1: A 0, B 0, sarrerako eramana 1" block1="Etapa 1, batura 1"
         exercise=Ariketa check=Egiaztatu outcome="2 zifratik" score="Zuzen: "
     else
-        one_bit="sumador de un bit" n_bit="sumador de n bits" input="Entrada A" add=Sumar
+        menu="Simulador de sumadores RCA" one_bit="sumador de un bit" n_bit="sumador de n bits"
+        input="Entrada A" add=Sumar
         stop=Parar go_on=Seguir clear=Limpiar
         result="Suma S: 1, Acarreo de salida: 0" bit=bit chooser="de 2 bits"
         chart="Resultados, cronograma" exit=Salir steps="A PASOS" \
@@ -121,16 +141,16 @@ language() {
     start_program "$program"
     expect_said "OHARRA / AVISO dialog"
     expect_said_once "$switch_message" "Onartu / Aceptar push button"
-    xdotool key Return || fail "xdotool key Return"
+    screen_said "$cover_title" "Euskara push button" Return
     expect_size 1024x768 "after Enter on the notice"
     cover=$(wait_window Portada 1024x768) || exit 1
     xdotool windowfocus --sync "$cover" || fail "could not focus the cover"
     tab_to "$flag push button"
     # The menu starts on its first control.
-    key_said "$one_bit push button" space
+    screen_said "$menu" "$one_bit push button" space
 
     # The one-bit trainer: an input toggled, a run's result.
-    key_said "check box not checked" space
+    screen_said "$one_bit" "check box not checked" space
     tab_to "$input check box"
     key_said "checked" space
     expect_said "$row"
@@ -156,7 +176,7 @@ language() {
     tab_to "$n_bit push button"
     key_said "$chooser" space
     # The trainer starts on its first control.
-    key_said "$steps push button" Return
+    screen_said "$n_bit" "$steps push button" Return
     for b in "A $bit 0" "A $bit 1" "B $bit 0"; do
         tab_to "$b check box"
         key_said "checked" space
@@ -215,6 +235,7 @@ language() {
     expect_ended "after the exit icon and the restore notice, from the keyboard"
     [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
 }
+cover_title="RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA"
 switch_message="1024X768 ko resoluziora aldatuko da pantaila / La pantalla se cambiará a la resolución de 1024X768"
 restore_message="Lehengo resoluzioa berreskuratuko da ondoren / A continuación se recuperará la resolución anterior"
 

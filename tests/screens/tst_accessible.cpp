@@ -54,6 +54,10 @@ void record(QAccessibleEvent *e) {
     if (e->type() == QAccessible::StateChanged &&
         static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked)
         text += e->accessibleInterface()->state().checked ? " checked" : " unchecked";
+    if (e->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().active &&
+        e->accessibleInterface()->state().active)
+        text += QStringLiteral(" active");
     if (QAccessibleInterface *i = e->accessibleInterface();
         i && i->role() == QAccessible::Notification)
         text += ": " + i->text(QAccessible::Name);
@@ -116,6 +120,8 @@ private slots:
     void pressAction();
     void tables_data();
     void tables();
+    void screenNamedFirst_data();
+    void screenNamedFirst();
     void runButtonRenamed_data();
     void runButtonRenamed();
     void cellFocus_data();
@@ -568,6 +574,46 @@ void tst_accessible::tables() {
     QCOMPARE(c->state().selected, cell.y() == marked);
     if (marked >= 0)
         QVERIFY(grid->cellAt(marked, 0)->state().selected);
+}
+
+void tst_accessible::screenNamedFirst_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("control"); // pressed with Space
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("menu from the cover") << "cover"
+                                         << "imgSIkur"
+                                         << "frmAukera";
+    QTest::newRow("cover from the menu") << "menu/es"
+                                         << "imgEtxe"
+                                         << "frmPortada";
+    QTest::newRow("one-bit from the menu") << "menu/es"
+                                           << "cmdBitbat1"
+                                           << "frmBitbat";
+    QTest::newRow("n-bit from the chooser") << "chooser"
+                                            << "cmdOnartu"
+                                            << "frmNbit";
+}
+
+// A screen that appears is told active before the control that has the focus
+// in it: a screen reader says the screen's name first.
+void tst_accessible::screenNamedFirst() {
+    QFETCH(QString, place);
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    Harness h;
+    Form &f = reach(h, place);
+    QVERIFY(act(f, "activate; tab " + control));
+    heard.clear();
+    key(f, Qt::Key_Space);
+    QVERIFY(QTest::qWaitForWindowActive(h.form(shown).window()));
+    const auto firstFocus = [] {
+        return std::find_if(heard.cbegin(), heard.cend(),
+                            [](const QString &e) { return e.contains(QLatin1String(" Focus")); }) -
+               heard.cbegin();
+    };
+    QTRY_VERIFY(firstFocus() < heard.size());
+    const qsizetype named = heard.indexOf(shown + " StateChanged active");
+    QVERIFY2(named >= 0 && named < firstFocus(), qPrintable(heard.join('|')));
 }
 
 void tst_accessible::runButtonRenamed_data() {

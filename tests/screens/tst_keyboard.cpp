@@ -48,6 +48,13 @@ QImage rendered(Form &f) {
     return f.window()->grab().toImage();
 }
 
+// The mouse the last thing used, as before any key: a click on a window of a
+// program of its own.
+void mouseUsedLast() {
+    Harness h;
+    QTest::mouseClick(reach(h, "cover").window(), Qt::LeftButton, {}, QPoint(2, 2));
+}
+
 } // namespace
 
 class tst_keyboard : public QObject {
@@ -69,6 +76,7 @@ private slots:
     void focusRing();
     void focusNeverLost_data();
     void focusNeverLost();
+    void startWithoutNotice();
     void chartCells_data();
     void chartCells();
     void truthTableCells_data();
@@ -438,6 +446,12 @@ void tst_keyboard::focusNeverLost_data() {
     QTest::newRow("cover after Enter on the notice") << "notice"
                                                      << "key Return"
                                                      << "frmPortada imgSIkur";
+    QTest::newRow("start with no notice, Tab") << "cover"
+                                               << "key Tab"
+                                               << "frmPortada imgSesp";
+    QTest::newRow("start with no notice, Enter") << "cover"
+                                                 << "key Return"
+                                                 << "frmAukera cmdBitbat1";
     QTest::newRow("menu reached from the cover") << "cover"
                                                  << "tab imgSIkur; key Space"
                                                  << "frmAukera cmdBitbat1";
@@ -471,6 +485,7 @@ void tst_keyboard::focusNeverLost() {
     QFETCH(QString, place);
     QFETCH(QString, steps);
     QFETCH(QString, focus);
+    mouseUsedLast();
     Harness h(screenFor(place));
     Form *f = &reach(h, place);
     QVERIFY(activate(*f));
@@ -604,3 +619,24 @@ void tst_keyboard::truthTableCells() {
 
 QTEST_MAIN(tst_keyboard)
 #include "tst_keyboard.moc"
+
+// On a start with no notice the first flag has the focus before any key, for
+// a screen reader too, with no ring and no flag enlarged: the cover looks as
+// the mouse left it.  Enter then chooses Basque.
+void tst_keyboard::startWithoutNotice() {
+    mouseUsedLast();
+    Harness h;
+    Form &cover = reach(h, "cover");
+    QVERIFY(activate(cover));
+    QTRY_COMPARE(focusedName(cover), QStringLiteral("imgIkur"));
+    QVERIFY(dynamic_cast<FormSurface *>(cover.window())->keyboard().ringRect().isEmpty());
+    QVERIFY(cover.ctl("imgIkur").visible());
+    QVERIFY(!cover.ctl("imgSIkur").visible());
+    QAccessibleInterface *flag = QAccessible::queryAccessibleInterface(&cover.ctl("imgIkur"));
+    QVERIFY(flag && flag->state().focused);
+    QCOMPARE(flag->text(QAccessible::Name), QStringLiteral("Euskara"));
+    QCOMPARE(h.program.language(), Language::Spanish);
+    key(cover, Qt::Key_Return);
+    QVERIFY(h.form("frmAukera").isVisible());
+    QCOMPARE(h.program.language(), Language::Basque);
+}
