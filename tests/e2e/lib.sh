@@ -166,6 +166,9 @@ click() {
 start_program() {
     # The shell around the tests may ask for the offscreen platform; the program
     # must be on the X server.
+    # Emptied here, not by the child: a check that reads the log must never
+    # see the last program's lines before the new one has started.
+    : >"$program_log"
     QT_QPA_PLATFORM=xcb "$@" >"$program_log" 2>&1 &
     program_pid=$!
     step "program started ($program_pid)"
@@ -387,6 +390,7 @@ on_weston() { env -u DISPLAY WAYLAND_DISPLAY="$weston_socket" "$@"; }
 
 # The program on Weston, its requests to the compositor in its log.
 start_program_on_weston() {
+    : >"$program_log" # as in start_program
     env -u DISPLAY WAYLAND_DISPLAY="$weston_socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
         "$1" >"$program_log" 2>&1 &
     program_pid=$!
