@@ -31,12 +31,7 @@ expect_colour() {
 green="0 128 0" red="255 0 0"
 
 start_xserver 1024x768
-start_accessibility_bus
-stop_bus() {
-    stop_accessibility_bus
-    cleanup
-}
-trap stop_bus EXIT
+start_accessibility_bus_for_the_run
 start_program "$program" --exercise
 cover=$(wait_window Portada 1024x768) || exit 1
 xdotool windowfocus --sync "$cover" || fail "could not focus the cover"

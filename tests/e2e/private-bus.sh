@@ -17,3 +17,9 @@ stop_accessibility_bus() {
     kill "$bus_launcher" 2>/dev/null
     wait "$bus_launcher" 2>/dev/null
 }
+# The bus for the test's whole run, stopped on exit before the test's own
+# clean-up (lib.sh's `cleanup`).
+start_accessibility_bus_for_the_run() {
+    start_accessibility_bus
+    trap 'stop_accessibility_bus; cleanup' EXIT
+}

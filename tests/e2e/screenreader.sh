@@ -15,12 +15,7 @@ program=${1:?usage: screenreader.sh PROGRAM}
 reader() { /usr/bin/python3 "$here/screenreader.py" "$@" || fail "screen reader: $*"; }
 
 start_xserver 1024x768
-start_accessibility_bus
-stop_bus() {
-    stop_accessibility_bus
-    cleanup
-}
-trap stop_bus EXIT
+start_accessibility_bus_for_the_run
 start_program "$program"
 wait_window Portada 1024x768 >/dev/null
 reader window "RCA OZMAILEN SIMULADOREA / SIMULADOR DE SUMADORES RCA"
